@@ -58,3 +58,15 @@ void brindle2ErrorStrings::PushErrorStringOnto(zelStringQueue* p_errorStrings, c
 	p_errorStrings->Push(line);
 	free(line);
 }
+
+void brindle2ErrorStrings::Fail(zelStringQueue* p_errorStrings, const char* p_message)
+{
+	PushErrorStringOnto(p_errorStrings, p_message);
+	throw p_message;
+}
+
+void brindle2ErrorStrings::Fail(zelStringQueue* p_errorStrings, const char* p_message, const char* p_detail)
+{
+	PushErrorStringOnto(p_errorStrings, p_message, p_detail);
+	throw p_message;
+}

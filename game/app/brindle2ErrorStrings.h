@@ -23,6 +23,11 @@ public:
 	static void PushErrorStringOnto(zelStringQueue* p_errorStrings, const char* p_errorString);
 	static void PushErrorStringOnto(zelStringQueue* p_errorStrings, const char* p_errorString, const char* p_errorStringDetail);
 
+	// How every failure of the game leaves: the line recorded in one of the
+	// two shapes (nothing without a queue), then the bare message thrown.
+	[[noreturn]] static void Fail(zelStringQueue* p_errorStrings, const char* p_message);
+	[[noreturn]] static void Fail(zelStringQueue* p_errorStrings, const char* p_message, const char* p_detail);
+
 private:
 	static zelStringQueue* m_errorStrings;
 };

@@ -1,10 +1,9 @@
 #include "brindle2Music.h"
 
+#include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
 
 #include "zelHighLevelList.h"
-
-#include <cstdio>
 
 const char brindle2MUSIC_ERROR__UNABLE_TO_OPEN_MUSIC_DEFINITION[] = "(brindle2Music::[constructor]) unable to open the music definition";
 const char brindle2MUSIC_ERROR__INCOMPLETE_MUSIC_DEFINITION[] = "(brindle2Music::[constructor]) the music definition does not contain the members necessary to define the music";
@@ -45,33 +44,14 @@ brindle2Music::~brindle2Music()
 
 void brindle2Music::ReadDefinition()
 {
-	FILE* file = fopen(brindle2MUSIC_DEFINITION_FILE, "r");
-	if (file == NULL)
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2MUSIC_ERROR__UNABLE_TO_OPEN_MUSIC_DEFINITION, brindle2MUSIC_DEFINITION_FILE);
-		throw brindle2MUSIC_ERROR__UNABLE_TO_OPEN_MUSIC_DEFINITION;
-	}
+	brindle2DataFile file(brindle2MUSIC_DEFINITION_FILE, m_errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	file.Open(brindle2MUSIC_ERROR__UNABLE_TO_OPEN_MUSIC_DEFINITION);
 	zelHighLevelList list(m_errorStrings);
-	try
-	{
-		list.NewMember(brindle2MUSIC_DEFINITION_MEMBER__FADE_IN, zelHLL_MEMBER_TYPE__INT);
-		list.SetIntMemberRange(brindle2MUSIC_DEFINITION_MEMBER__FADE_IN, 0, 65535);
-		list.NewMember(brindle2MUSIC_DEFINITION_MEMBER__FADE_OUT, zelHLL_MEMBER_TYPE__INT);
-		list.SetIntMemberRange(brindle2MUSIC_DEFINITION_MEMBER__FADE_OUT, 0, 65535);
-		list.Input(file);
-	}
-	catch (const char* message)
-	{
-		fclose(file);
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, message, brindle2MUSIC_DEFINITION_FILE);
-		throw;
-	}
-	fclose(file);
-	if (!list.AllMembersHaveBeenInput())
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2MUSIC_ERROR__INCOMPLETE_MUSIC_DEFINITION, brindle2MUSIC_DEFINITION_FILE);
-		throw brindle2MUSIC_ERROR__INCOMPLETE_MUSIC_DEFINITION;
-	}
+	list.NewMember(brindle2MUSIC_DEFINITION_MEMBER__FADE_IN, zelHLL_MEMBER_TYPE__INT);
+	list.SetIntMemberRange(brindle2MUSIC_DEFINITION_MEMBER__FADE_IN, 0, 65535);
+	list.NewMember(brindle2MUSIC_DEFINITION_MEMBER__FADE_OUT, zelHLL_MEMBER_TYPE__INT);
+	list.SetIntMemberRange(brindle2MUSIC_DEFINITION_MEMBER__FADE_OUT, 0, 65535);
+	file.ReadOnlyListing(list, brindle2MUSIC_ERROR__INCOMPLETE_MUSIC_DEFINITION);
 	m_fadeIn = (unsigned short)list.Int(brindle2MUSIC_DEFINITION_MEMBER__FADE_IN);
 	m_fadeOut = (unsigned short)list.Int(brindle2MUSIC_DEFINITION_MEMBER__FADE_OUT);
 }

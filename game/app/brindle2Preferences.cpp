@@ -1,12 +1,12 @@
 #include "brindle2Preferences.h"
 
 #include "brindle2AtomicFile.h"
+#include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
 #include "brindlePlatform.h"
 
 #include "zelHighLevelList.h"
 
-#include <cstdio>
 
 const char brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES[] = "(brindle2Preferences::[constructor]) unable to open the preferences definition";
 const char brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES[] = "(brindle2Preferences::[constructor]) the preferences definition does not contain the members necessary to define the preferences";
@@ -36,12 +36,9 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 {
 	SetDefaults();
 	const std::string fileName = FileName();
-	FILE* file = fopen(fileName.c_str(), "r");
-	if (file == NULL)
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES, fileName.c_str());
+	brindle2DataFile file(fileName.c_str(), m_errorStrings);
+	if (!file.OpenIfPresent(brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES))
 		return;
-	}
 	zelHighLevelList list(m_errorStrings);
 	try
 	{
@@ -50,25 +47,7 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 			list.NewMember(member, zelHLL_MEMBER_TYPE__STRING);
 			list.SetAcceptableStringsForBoolFromString__DisableMinMaxLength(member);
 		}
-		list.Input(file);
-	}
-	catch (const char* p_message)
-	{
-		fclose(file);
-		// The list records every other failure itself, but not a file that
-		// ends part-way through its members, which would otherwise go unseen.
-		if (p_message == zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY)
-			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES, fileName.c_str());
-		return;
-	}
-	fclose(file);
-	try
-	{
-		if (!list.AllMembersHaveBeenInput())
-		{
-			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES, fileName.c_str());
-			return;
-		}
+		file.ReadOnlyListing(list, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES);
 		const bool music = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC);
 		const bool soundFx = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX);
 		const bool fullscreen = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN);
@@ -76,8 +55,12 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 		m_soundFx = soundFx;
 		m_fullscreen = fullscreen;
 	}
-	catch (const char*)
+	catch (const char* p_message)
 	{
+		// The list records every other failure itself, but not a file that
+		// ends part-way through its members, which would otherwise go unseen.
+		if (p_message == zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY)
+			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES, fileName.c_str());
 		SetDefaults();
 	}
 }

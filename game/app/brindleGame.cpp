@@ -1,5 +1,6 @@
 #include "brindleGame.h"
 
+#include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
 #include "brindle2Music.h"
 #include "brindle2Preferences.h"
@@ -95,37 +96,19 @@ void brindleGame::EmptyResources()
 
 void brindleGame::ReadGameDefinition()
 {
-	FILE* file = fopen(brindleGAME_DEFINITION_FILE, "r");
-	if (file == NULL)
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION, brindleGAME_DEFINITION_FILE);
-		throw brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION;
-	}
+	brindle2DataFile file(brindleGAME_DEFINITION_FILE, m_errorStrings);
+	file.Open(brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION);
 	zelHighLevelList list(m_errorStrings);
-	try
-	{
-		list.NewMember(brindleGAME_DEFINITION_MEMBER__OPACITY, zelHLL_MEMBER_TYPE__DOUBLE);
-		list.SetDoubleMemberRange(brindleGAME_DEFINITION_MEMBER__OPACITY, zelHLL_MEMBER_RANGE__GREATER, 0.0);
-		list.NewMember(brindleGAME_DEFINITION_MEMBER__STIPPLE, zelHLL_MEMBER_TYPE__HEX_INT);
-		list.NewMember(brindleGAME_DEFINITION_MEMBER__STIPPLE_REPEAT, zelHLL_MEMBER_TYPE__INT);
-		list.SetIntMemberRange(brindleGAME_DEFINITION_MEMBER__STIPPLE_REPEAT, 1, 256);
-		list.NewMember(brindleGAME_DEFINITION_MEMBER__WIDTH, zelHLL_MEMBER_TYPE__DOUBLE);
-		list.SetDoubleMemberRange(brindleGAME_DEFINITION_MEMBER__WIDTH, zelHLL_MEMBER_RANGE__GREATER, 0.0);
-		list.NewMember(brindleGAME_DEFINITION_MEMBER__DELAY, zelHLL_MEMBER_TYPE__INT);
-		list.SetIntMemberRange(brindleGAME_DEFINITION_MEMBER__DELAY, 0, 65535);
-		list.Input(file);
-	}
-	catch (const char*)
-	{
-		fclose(file);
-		throw;
-	}
-	fclose(file);
-	if (!list.AllMembersHaveBeenInput())
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION, brindleGAME_DEFINITION_FILE);
-		throw brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION;
-	}
+	list.NewMember(brindleGAME_DEFINITION_MEMBER__OPACITY, zelHLL_MEMBER_TYPE__DOUBLE);
+	list.SetDoubleMemberRange(brindleGAME_DEFINITION_MEMBER__OPACITY, zelHLL_MEMBER_RANGE__GREATER, 0.0);
+	list.NewMember(brindleGAME_DEFINITION_MEMBER__STIPPLE, zelHLL_MEMBER_TYPE__HEX_INT);
+	list.NewMember(brindleGAME_DEFINITION_MEMBER__STIPPLE_REPEAT, zelHLL_MEMBER_TYPE__INT);
+	list.SetIntMemberRange(brindleGAME_DEFINITION_MEMBER__STIPPLE_REPEAT, 1, 256);
+	list.NewMember(brindleGAME_DEFINITION_MEMBER__WIDTH, zelHLL_MEMBER_TYPE__DOUBLE);
+	list.SetDoubleMemberRange(brindleGAME_DEFINITION_MEMBER__WIDTH, zelHLL_MEMBER_RANGE__GREATER, 0.0);
+	list.NewMember(brindleGAME_DEFINITION_MEMBER__DELAY, zelHLL_MEMBER_TYPE__INT);
+	list.SetIntMemberRange(brindleGAME_DEFINITION_MEMBER__DELAY, 0, 65535);
+	file.ReadOnlyListing(list, brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION);
 	m_opacity = list.Double(brindleGAME_DEFINITION_MEMBER__OPACITY);
 	m_stipple = (unsigned short)list.HexInt(brindleGAME_DEFINITION_MEMBER__STIPPLE);
 	m_stippleRepeat = (unsigned short)list.Int(brindleGAME_DEFINITION_MEMBER__STIPPLE_REPEAT);

@@ -25,8 +25,7 @@ namespace
 {
 	void Fail(const char* p_message, const std::string& p_path)
 	{
-		brindle2ErrorStrings::PushErrorString(p_message, p_path.c_str());
-		throw p_message;
+		brindle2ErrorStrings::Fail(brindle2ErrorStrings::ErrorStrings(), p_message, p_path.c_str());
 	}
 
 	bool FitsInPath(const std::string& p_path)
@@ -77,10 +76,7 @@ void ChangeToPreferencesFolder()
 	{
 		const std::string home = AbsoluteFromEnvironment("HOME");
 		if (home.empty())
-		{
-			brindle2ErrorStrings::PushErrorString(brindlePLATFORM_ERROR__NO_PREFERENCES_FOLDER);
-			throw brindlePLATFORM_ERROR__NO_PREFERENCES_FOLDER;
-		}
+			brindle2ErrorStrings::Fail(brindle2ErrorStrings::ErrorStrings(), brindlePLATFORM_ERROR__NO_PREFERENCES_FOLDER);
 		base = home + "/.config";
 	}
 	const std::string folder = base + "/" + brindlePREFERENCES_FOLDER_NAME;

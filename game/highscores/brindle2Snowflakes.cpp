@@ -1,5 +1,6 @@
 #include "brindle2Snowflakes.h"
 
+#include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
 
 #include "zelHighLevelList.h"
@@ -80,58 +81,34 @@ brindle2Snowflakes::~brindle2Snowflakes()
 
 void brindle2Snowflakes::ReadDefinition()
 {
-	FILE* file = fopen(brindle2SNOWFLAKES_DEFINITION_FILE, "r");
-	if (file == NULL)
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2SNOWFLAKES_ERROR__UNABLE_TO_OPEN_DEFINITION, brindle2SNOWFLAKES_DEFINITION_FILE);
-		throw brindle2SNOWFLAKES_ERROR__UNABLE_TO_OPEN_DEFINITION;
-	}
+	brindle2DataFile file(brindle2SNOWFLAKES_DEFINITION_FILE, m_errorStrings);
+	file.Open(brindle2SNOWFLAKES_ERROR__UNABLE_TO_OPEN_DEFINITION);
 	zelHighLevelList list(m_errorStrings);
-	try
-	{
-		DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__SNOWFLAKES, 1, 255);
-		DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__FADE);
-		DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__ROTATE);
-		DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_VELOCITY);
-		DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_VELOCITY);
-		DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SPAWN, 0, 65535);
-		DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SPAWN, 0, 65535);
-		DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SCALE);
-		DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SCALE);
-		DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION_DELAY, 0, 65535);
-		list.NewMember(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_TYPE__DOUBLE);
-		list.SetDoubleMemberRange(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_RANGE__GREATER_OR_EQUAL, 0.0);
-		list.SetDoubleMemberRange(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_RANGE__LESS, 360.0);
-		list.Input(file);
-	}
-	catch (const char*)
-	{
-		fclose(file);
-		throw;
-	}
-	fclose(file);
-	if (!list.AllMembersHaveBeenInput())
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2SNOWFLAKES_ERROR__INCOMPLETE_DEFINITION, brindle2SNOWFLAKES_DEFINITION_FILE);
-		throw brindle2SNOWFLAKES_ERROR__INCOMPLETE_DEFINITION;
-	}
+	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__SNOWFLAKES, 1, 255);
+	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__FADE);
+	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__ROTATE);
+	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_VELOCITY);
+	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_VELOCITY);
+	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SPAWN, 0, 65535);
+	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SPAWN, 0, 65535);
+	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SCALE);
+	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SCALE);
+	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION_DELAY, 0, 65535);
+	list.NewMember(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_TYPE__DOUBLE);
+	list.SetDoubleMemberRange(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_RANGE__GREATER_OR_EQUAL, 0.0);
+	list.SetDoubleMemberRange(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_RANGE__LESS, 360.0);
+	file.ReadOnlyListing(list, brindle2SNOWFLAKES_ERROR__INCOMPLETE_DEFINITION);
 	m_noOfSnowflakes = (unsigned char)list.Int(brindle2SNOWFLAKES_DEFINITION_MEMBER__SNOWFLAKES);
 	m_fade = list.Double(brindle2SNOWFLAKES_DEFINITION_MEMBER__FADE);
 	m_rotate = list.Double(brindle2SNOWFLAKES_DEFINITION_MEMBER__ROTATE);
 	m_minVelocity = list.Double(brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_VELOCITY);
 	m_maxVelocity = list.Double(brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_VELOCITY);
 	if (m_minVelocity >= m_maxVelocity)
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2SNOWFLAKES_ERROR__MIN_VELOCITY_NOT_BELOW_MAX_VELOCITY, brindle2SNOWFLAKES_DEFINITION_FILE);
-		throw brindle2SNOWFLAKES_ERROR__MIN_VELOCITY_NOT_BELOW_MAX_VELOCITY;
-	}
+		file.Fail(brindle2SNOWFLAKES_ERROR__MIN_VELOCITY_NOT_BELOW_MAX_VELOCITY);
 	m_minScale = list.Double(brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SCALE);
 	m_maxScale = list.Double(brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SCALE);
 	if (m_minScale >= m_maxScale)
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2SNOWFLAKES_ERROR__MIN_SCALE_NOT_BELOW_MAX_SCALE, brindle2SNOWFLAKES_DEFINITION_FILE);
-		throw brindle2SNOWFLAKES_ERROR__MIN_SCALE_NOT_BELOW_MAX_SCALE;
-	}
+		file.Fail(brindle2SNOWFLAKES_ERROR__MIN_SCALE_NOT_BELOW_MAX_SCALE);
 	m_minSpawn = (unsigned short)list.Int(brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SPAWN);
 	m_maxSpawn = (unsigned short)list.Int(brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SPAWN);
 	m_directionDelay = (unsigned short)list.Int(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION_DELAY);
@@ -275,8 +252,7 @@ void brindle2Snowflakes::Render()
 
 void brindle2Snowflakes::RefuseCorner()
 {
-	brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2SNOWFLAKES_ERROR__IMPOSSIBLE_CORNER);
-	throw brindle2SNOWFLAKES_ERROR__IMPOSSIBLE_CORNER;
+	brindle2ErrorStrings::Fail(m_errorStrings, brindle2SNOWFLAKES_ERROR__IMPOSSIBLE_CORNER);
 }
 
 void brindle2Snowflakes::BottomLeftX(short p_x)

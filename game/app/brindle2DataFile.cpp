@@ -1,0 +1,73 @@
+#include "brindle2DataFile.h"
+
+#include "brindle2ErrorStrings.h"
+
+#include "zelHighLevelList.h"
+
+brindle2DataFile::brindle2DataFile(const char* p_fileName, zelStringQueue* p_errorStrings, brindle2DATA_FILE_READING_ERROR p_readingError)
+	: m_fileName(p_fileName), m_file(NULL), m_readingError(p_readingError), m_errorStrings(p_errorStrings)
+{
+}
+
+brindle2DataFile::~brindle2DataFile()
+{
+	Close();
+}
+
+void brindle2DataFile::Open(const char* p_unableToOpen)
+{
+	if (!OpenIfPresent(p_unableToOpen))
+		throw p_unableToOpen;
+}
+
+bool brindle2DataFile::OpenIfPresent(const char* p_unableToOpen)
+{
+	Close();
+	m_file = fopen(m_fileName, "r");
+	if (m_file == NULL)
+		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, p_unableToOpen, m_fileName);
+	return m_file != NULL;
+}
+
+bool brindle2DataFile::ReadListing(zelHighLevelList& p_list)
+{
+	try
+	{
+		p_list.Input(m_file);
+	}
+	catch (const char* p_message)
+	{
+		Close();
+		if (m_readingError == brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME)
+			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, p_message, m_fileName);
+		throw;
+	}
+	return p_list.AllMembersHaveBeenInput();
+}
+
+void brindle2DataFile::ReadOnlyListing(zelHighLevelList& p_list, const char* p_incomplete)
+{
+	const bool complete = ReadListing(p_list);
+	Close();
+	if (!complete)
+		Fail(p_incomplete);
+}
+
+void brindle2DataFile::Fail(const char* p_message) const
+{
+	brindle2ErrorStrings::Fail(m_errorStrings, p_message, m_fileName);
+}
+
+void brindle2DataFile::Close()
+{
+	if (m_file != NULL)
+	{
+		fclose(m_file);
+		m_file = NULL;
+	}
+}
+
+const char* brindle2DataFile::FileName() const
+{
+	return m_fileName;
+}
