@@ -8,29 +8,41 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+// The working directory for as long as the object lives; the previous one
+// afterwards.
+class InFolder
+{
+public:
+	explicit InFolder(const std::string& p_folder)
+	{
+		char* here = getcwd(NULL, 0);
+		m_previous = here;
+		free(here);
+		EXPECT_EQ(0, chdir(p_folder.c_str())) << p_folder;
+	}
+	~InFolder()
+	{
+		EXPECT_EQ(0, chdir(m_previous.c_str()));
+	}
+	const std::string& Previous() const { return m_previous; }
+private:
+	std::string m_previous;
+};
 
 // A fresh empty working directory for one test; the test folder is the
 // working directory again afterwards.
 class WorkingFolder
 {
 public:
-	WorkingFolder()
-	{
-		char* here = getcwd(NULL, 0);
-		m_previous = here;
-		free(here);
-		EXPECT_EQ(0, chdir(m_folder.Path().c_str()));
-	}
-	~WorkingFolder()
-	{
-		EXPECT_EQ(0, chdir(m_previous.c_str()));
-	}
+	WorkingFolder() : m_in(m_folder.Path()) {}
 	const TempFolder& Folder() const { return m_folder; }
 	// A file of the test folder (fixtures/...), as an absolute path.
-	std::string Fixture(const std::string& p_name) const { return m_previous + "/fixtures/" + p_name; }
+	std::string Fixture(const std::string& p_name) const { return m_in.Previous() + "/fixtures/" + p_name; }
 	void Copy(const std::string& p_fixture, const std::string& p_name) const
 	{
 		const std::string command = "cp '" + Fixture(p_fixture) + "' '" + m_folder.File(p_name) + "'";
@@ -38,8 +50,19 @@ public:
 	}
 private:
 	TempFolder m_folder;
-	std::string m_previous;
+	InFolder m_in;
 };
+
+// The text of a one-listing data file: each member as .label="value", in
+// the map's order, leaving out p_without.
+inline std::string ListingText(const std::map<std::string, std::string>& p_members, const std::string& p_without = "")
+{
+	std::string text;
+	for (const auto& member : p_members)
+		if (member.first != p_without)
+			text += "." + member.first + "=\"" + member.second + "\"\n";
+	return text;
+}
 
 // Every line recorded on the queue since it was made, in order.
 inline std::vector<std::string> Lines(zelStringQueue& p_queue)

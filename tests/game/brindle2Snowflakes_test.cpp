@@ -31,13 +31,9 @@ namespace
 			m_folder.Folder().Write("snowflake_sprite.txt", ".bRepeatFrom=\"0\"\n.path=\"flake_list.txt\"\n.delay=\"1000\"\n.behaviour=\"bRepeat\"\n");
 		}
 
-		void Define(std::map<std::string, std::string> p_members, const std::string& p_without = "")
+		void Define(const std::map<std::string, std::string>& p_members, const std::string& p_without = "")
 		{
-			std::string text;
-			for (const auto& member : p_members)
-				if (member.first != p_without)
-					text += "." + member.first + "=\"" + member.second + "\"\n";
-			m_folder.Folder().Write("snowflakes.txt", text);
+			m_folder.Folder().Write("snowflakes.txt", ListingText(p_members, p_without));
 		}
 
 		// The message thrown by the constructor, or NULL.
