@@ -17,11 +17,14 @@ const char brindle2MUSIC_DEFINITION_FILE[] = "music.txt";
 brindle2Music::brindle2Music(zelStringQueue* p_errorStrings)
 	: m_music(NULL), m_enabled(false), m_fadeIn(0), m_fadeOut(0), m_errorStrings(p_errorStrings)
 {
-	m_music = Mix_LoadMUS(brindle2MUSIC_FILE);
-	if (m_music == NULL)
+	if (AudioOpen())
 	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, SDL_GetError());
-		return;
+		m_music = Mix_LoadMUS(brindle2MUSIC_FILE);
+		if (m_music == NULL)
+		{
+			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, SDL_GetError());
+			return;
+		}
 	}
 	try
 	{
@@ -63,7 +66,8 @@ void brindle2Music::Enable()
 
 void brindle2Music::Disable()
 {
-	Mix_HaltMusic();
+	if (m_music != NULL)
+		Mix_HaltMusic();
 	m_enabled = false;
 }
 
@@ -85,11 +89,19 @@ void brindle2Music::FadeIn()
 
 void brindle2Music::FadeOut()
 {
-	Mix_FadeOutMusic(m_fadeOut);
+	if (m_music != NULL)
+		Mix_FadeOutMusic(m_fadeOut);
+}
+
+bool brindle2Music::AudioOpen()
+{
+	return Mix_QuerySpec(NULL, NULL, NULL) != 0;
 }
 
 Mix_Chunk* brindle2Music::LoadSoundEffect(const char* p_fileName, zelStringQueue* p_errorStrings, bool p_withFileName)
 {
+	if (!AudioOpen())
+		return NULL;
 	// Checked here rather than by the loader, so that the error names the file.
 	SDL_RWops* source = SDL_RWFromFile(p_fileName, "rb");
 	Mix_Chunk* soundEffect = source != NULL ? Mix_LoadWAV_RW(source, 1) : NULL;

@@ -16,7 +16,9 @@ extern const char brindle2MUSIC_DEFINITION_FILE[];
 
 // The background music of a game, read from the working directory. Without a
 // playable "music.ogg" the game stays silent but playable; a bad
-// "music.txt" is fatal.
+// "music.txt" is fatal. While the audio device is closed nothing is loaded
+// or played, and nothing more is recorded: the game has said once that it
+// runs without sound.
 class brindle2Music
 {
 public:
@@ -33,9 +35,13 @@ public:
 	void FadeIn();
 	void FadeOut();
 
+	// Whether the audio device is open; without it the game is silent.
+	static bool AudioOpen();
+
 	// The rules that every object with sound effects follows. A sound that
 	// cannot be loaded records SDL's error (after which, with the file name,
-	// when asked) and stays silent: the result is then NULL.
+	// when asked) and stays silent: the result is then NULL. With the audio
+	// device closed every sound is NULL and nothing is recorded.
 	static Mix_Chunk* LoadSoundEffect(const char* p_fileName, zelStringQueue* p_errorStrings, bool p_withFileName);
 	// Plays a loaded sound once on the first free channel; NULL plays nothing.
 	static void PlaySoundEffect(Mix_Chunk* p_soundEffect);

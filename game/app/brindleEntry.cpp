@@ -2,6 +2,7 @@
 
 #include "brindle2ErrorStrings.h"
 #include "brindleGame.h"
+#include "brindlePlatform.h"
 
 #include "zelStringQueue.h"
 
@@ -36,6 +37,7 @@ int SDL_main(int p_argc, char* p_argv[])
 	brindleGame* game = NULL;
 	try
 	{
+		RequireGraphicalDisplay();
 		game = new brindleGame(&errorStrings);
 		game->Run();
 		brindleGame* finished = game;

@@ -21,6 +21,7 @@
 
 const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[] = "(brindleGame::[constructor]) unable to open the game definition";
 const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[] = "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game";
+const char brindleGAME_ERROR__WITHOUT_SOUND[] = "(brindleGame::InitialiseResources) unable to open the audio device, so the game runs without sound";
 
 const char brindleGAME_DEFINITION_MEMBER__OPACITY[] = "opacity";
 const char brindleGAME_DEFINITION_MEMBER__STIPPLE[] = "stipple";
@@ -60,7 +61,8 @@ namespace
 
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0),
-	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_errorStrings(p_errorStrings)
+	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false),
+	m_errorStrings(p_errorStrings)
 {
 	EmptyResources();
 	srandom((unsigned int)time(NULL));
@@ -130,7 +132,8 @@ void brindleGame::InitialiseResources(bool p_createPreferences)
 
 void brindleGame::OpenWindowAndAudio()
 {
-	if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
+	// Video alone: a machine without a usable audio device still plays.
+	if (SDL_Init(SDL_INIT_VIDEO) != 0)
 		ThrowSDLError();
 	SetGLAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SetGLAttribute(SDL_GL_DEPTH_SIZE, 16);
@@ -138,6 +141,10 @@ void brindleGame::OpenWindowAndAudio()
 	SetGLAttribute(SDL_GL_GREEN_SIZE, 8);
 	SetGLAttribute(SDL_GL_BLUE_SIZE, 8);
 	SetGLAttribute(SDL_GL_ALPHA_SIZE, 8);
+	// Swaps paced by the display where it can, so that the loop, which has
+	// no cap of its own, need not run a core flat out. A display that cannot
+	// pace them refuses, and the game runs unpaced.
+	SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
 	Uint32 flags = SDL_OPENGL;
 	if (m_preferences->FullscreenEnabled())
 		flags |= SDL_FULLSCREEN;
@@ -157,10 +164,23 @@ void brindleGame::OpenWindowAndAudio()
 	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 	glEnable(GL_BLEND);
 
-	if (Mix_OpenAudio(22050, AUDIO_S16MSB, 2, 2048) != 0)
-		ThrowSDLError();
-	if (Mix_AllocateChannels(16) != 16)
-		ThrowSDLError();
+	OpenAudio();
+}
+
+void brindleGame::OpenAudio()
+{
+	if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16MSB, 2, 2048) == 0)
+	{
+		if (Mix_AllocateChannels(16) == 16)
+			return;
+		Mix_CloseAudio();
+	}
+	// Played on in silence: the music and every sound effect stay quiet
+	// while the audio device is closed.
+	if (!m_withoutSoundRecorded)
+		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindleGAME_ERROR__WITHOUT_SOUND, SDL_GetError());
+	m_withoutSoundRecorded = true;
+	SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void brindleGame::CreateResources()

@@ -13,6 +13,8 @@ class brindle2Snowflakes;
 
 extern const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[];
 extern const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[];
+// Recorded, with SDL's reason, when the game starts without an audio device.
+extern const char brindleGAME_ERROR__WITHOUT_SOUND[];
 
 extern const char brindleGAME_DEFINITION_MEMBER__OPACITY[];
 extern const char brindleGAME_DEFINITION_MEMBER__STIPPLE[];
@@ -95,6 +97,8 @@ private:
 	void InitialiseResources(bool p_createPreferences);
 	void ReleaseResources(bool p_deletePreferences);
 	void OpenWindowAndAudio();
+	// Opens the audio device, or records once that the game plays in silence.
+	void OpenAudio();
 	void CreateResources();
 	void SavePreferences();
 	// Closes everything and opens it again in the new video mode.
@@ -127,6 +131,7 @@ private:
 	unsigned short m_stippleRepeat;
 	double m_width;
 	unsigned short m_delay;
+	bool m_withoutSoundRecorded;
 	zelStringQueue* m_errorStrings;
 };
 

@@ -20,6 +20,7 @@ const char brindlePLATFORM_ERROR__UNABLE_TO_ENTER_PREFERENCES_FOLDER[] = "(Chang
 const char brindlePLATFORM_ERROR__PROGRAM_FOLDER_NOT_FOUND[] = "(ChangeToResourcesFolder) unable to find the folder of the program";
 const char brindlePLATFORM_ERROR__RESOURCES_PATH_TOO_LONG[] = "(ChangeToResourcesFolder) the path of the resources folder is longer than 1024 bytes";
 const char brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND[] = "(ChangeToResourcesFolder) unable to find the resources folder of the game beside the program";
+const char brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY[] = "(RequireGraphicalDisplay) brindle needs a graphical display, and neither an X11 display (DISPLAY) nor a Wayland display (WAYLAND_DISPLAY) is set";
 
 namespace
 {
@@ -56,6 +57,12 @@ namespace
 		}
 		struct stat status;
 		return stat(p_path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+	}
+
+	bool IsSetInEnvironment(const char* p_name)
+	{
+		const char* value = getenv(p_name);
+		return value != NULL && value[0] != '\0';
 	}
 
 	std::string ProgramFolder()
@@ -101,4 +108,10 @@ void ChangeToResourcesFolder()
 			return;
 	}
 	Fail(brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND, programFolder);
+}
+
+void RequireGraphicalDisplay()
+{
+	if (!IsSetInEnvironment("DISPLAY") && !IsSetInEnvironment("WAYLAND_DISPLAY"))
+		throw brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY;
 }

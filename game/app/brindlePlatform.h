@@ -18,6 +18,7 @@ extern const char brindlePLATFORM_ERROR__UNABLE_TO_ENTER_PREFERENCES_FOLDER[];
 extern const char brindlePLATFORM_ERROR__PROGRAM_FOLDER_NOT_FOUND[];
 extern const char brindlePLATFORM_ERROR__RESOURCES_PATH_TOO_LONG[];
 extern const char brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND[];
+extern const char brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY[];
 
 // Makes $XDG_CONFIG_HOME/brindle (else ~/.config/brindle) the working
 // directory, creating the folders that are missing. A failure records a line
@@ -29,5 +30,11 @@ void ChangeToPreferencesFolder();
 // first of them that holds "game.txt". A failure records a line on the
 // game-wide error-string queue and throws its message.
 void ChangeToResourcesFolder();
+
+// Throws brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY, recording nothing (it
+// is the one line the player needs), when neither an X11 nor a Wayland
+// display is named. Without one SDL would fall back to a text-mode driver
+// that takes over the terminal before it fails.
+void RequireGraphicalDisplay();
 
 #endif

@@ -136,3 +136,51 @@ TEST_F(brindle2MusicTest, SoundEffectsLoadPlayOrStaySilent)
 	brindle2Music::FreeSoundEffect(action);
 	brindle2Music::FreeSoundEffect(missing);
 }
+
+namespace
+{
+	// No audio device: the game starts without one and plays in silence.
+	class brindle2MusicWithoutAudioTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			ASSERT_FALSE(brindle2Music::AudioOpen());
+		}
+	};
+}
+
+TEST_F(brindle2MusicWithoutAudioTest, NothingIsLoadedPlayedOrRecorded)
+{
+	WorkingFolder folder;
+	folder.Copy("music.ogg", "music.ogg");
+	folder.Copy("sound.wav", "action.wav");
+	folder.Folder().Write("music.txt", DEFINITION);
+	zelStringQueue errors;
+	brindle2Music music(&errors);
+	EXPECT_FALSE(music.HasMusic());
+	EXPECT_TRUE(music.Enabled());
+	music.FadeIn();
+	music.FadeOut();
+	music.Disable();
+	music.Enable();
+	Mix_Chunk* action = brindle2Music::LoadSoundEffect("action.wav", &errors, true);
+	EXPECT_TRUE(action == NULL);
+	brindle2Music::PlaySoundEffect(action);
+	brindle2Music::FreeSoundEffect(action);
+	EXPECT_EQ(0, Mix_PlayingMusic());
+	EXPECT_TRUE(Lines(errors).empty());
+
+	// The definition is checked all the same: a bad one is as fatal.
+	folder.Folder().Write("music.txt", "no entries at all");
+	const char* caught = NULL;
+	try
+	{
+		brindle2Music broken(&errors);
+	}
+	catch (const char* p_message)
+	{
+		caught = p_message;
+	}
+	EXPECT_EQ(brindle2MUSIC_ERROR__INCOMPLETE_MUSIC_DEFINITION, caught);
+}

@@ -138,6 +138,42 @@ TEST_F(brindlePlatformTest, ResourcesAreLookedForBesideTheProgram)
 	EXPECT_EQ(std::vector<std::string>{ brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND + Quoted(programFolder) }, Lines(m_errors));
 }
 
+TEST_F(brindlePlatformTest, AGraphicalDisplayIsRequired)
+{
+	Remember("DISPLAY");
+	Remember("WAYLAND_DISPLAY");
+	struct Case { const char* display; const char* wayland; bool refused; };
+	const Case cases[] =
+	{
+		{ ":0", NULL, false }, { NULL, "wayland-0", false }, { ":0", "wayland-0", false },
+		{ NULL, NULL, true }, { "", "", true },
+	};
+	for (const Case& c : cases)
+	{
+		const std::pair<const char*, const char*> variables[] = { { "DISPLAY", c.display }, { "WAYLAND_DISPLAY", c.wayland } };
+		for (const auto& variable : variables)
+		{
+			if (variable.second != NULL)
+				setenv(variable.first, variable.second, 1);
+			else
+				unsetenv(variable.first);
+		}
+		const char* caught = NULL;
+		try
+		{
+			RequireGraphicalDisplay();
+		}
+		catch (const char* p_message)
+		{
+			caught = p_message;
+		}
+		EXPECT_EQ(c.refused ? brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY : NULL, caught)
+			<< (c.display ? c.display : "(unset)") << " " << (c.wayland ? c.wayland : "(unset)");
+	}
+	// Only thrown: the entry prints it, and nothing else is needed.
+	EXPECT_TRUE(Lines(m_errors).empty());
+}
+
 TEST(brindle2ErrorStrings, RecordsTheTwoShapesOnTheGameWideQueue)
 {
 	zelStringQueue errors;

@@ -2,11 +2,14 @@
 # The real program, played as a person would: on a virtual display of its
 # own with an empty preferences folder, it fades in to the title scenery and
 # quits on Ctrl+Q, writing the preferences; a broken game definition stops it
-# at start-up with the exact messages; installed to a prefix, it runs from there.
-#   end_to_end.sh path/to/brindle path/to/build-folder
+# at start-up with the exact messages; installed to a prefix, it runs from
+# there; without an audio device it plays in silence; without a display it
+# ends at once with one line; it asks the display to pace its swaps.
+#   end_to_end.sh path/to/brindle path/to/build-folder path/to/libsdlProbe.so
 set -uo pipefail
 brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 build="$2"
+probe="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 work="$(mktemp -d /tmp/brindle-e2e-XXXXXX)"
 xvfb_pid=""
 game_pid=""
@@ -62,10 +65,12 @@ done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 # start PROGRAM: runs it in the background, its output in $work/stdout and
-# $work/stderr, and waits for its window.
+# $work/stderr, and waits for its window. Libraries named in $extra_preload
+# are put between the game and SDL too.
+extra_preload=""
 start()
 {
-  LD_PRELOAD="$preload" "$1" >"$work/stdout" 2>"$work/stderr" &
+  LD_PRELOAD="${preload:+$preload }$extra_preload" "$1" >"$work/stdout" 2>"$work/stderr" &
   game_pid=$!
   window=""
   for _ in $(seq 300); do
@@ -229,6 +234,54 @@ start "$work/prefix/bin/brindle"
 wait_for_title || fail "the installed game shows no title scenery"
 quit close
 expect_file "the output of an installed second run" "" "$work/stdout"
+
+# --- Without a usable audio device the game starts all the same, records
+# one line and plays on in silence: a driver that finds no device, and one
+# whose output cannot be opened.
+without_sound()
+{
+  local reason="$1"
+  start "$brindle"
+  wait_for_title || fail "without sound ($reason): no title scenery"
+  quit
+  expect_file "the output without sound ($reason)" \
+    "Exception logged: \"(brindleGame::InitialiseResources) unable to open the audio device, so the game runs without sound (\"$reason\")\"
+" "$work/stdout"
+}
+if [ -e /dev/dsp ]; then
+  echo "skipped: the dsp driver, as this machine has /dev/dsp"
+else
+  SDL_AUDIODRIVER=dsp without_sound "No available audio device"
+fi
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/no-such-folder/sound.raw" \
+  without_sound "Couldn't open $work/no-such-folder/sound.raw"
+
+# --- Swap control is asked for before the video mode is set, and a display
+# that refuses it does not stop the game, which goes on drawing frames.
+extra_preload="$probe"
+BRINDLE_PROBE_LOG="$work/probe.log" BRINDLE_PROBE_FRAMES="$work/frames" BRINDLE_PROBE_REFUSE_SWAP_CONTROL=1 \
+  start "$brindle"
+wait_for_title || fail "with swap control refused: no title scenery"
+quit
+extra_preload=""
+expect_file "the output with swap control refused" "" "$work/stdout"
+awk '/^SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL 1 refused$/ && !video { asked = 1 }
+  /^SDL_SetVideoMode 640 480$/ { video = 1 }
+  END { exit !(asked && video) }' "$work/probe.log" \
+  || { fail "swap control is not asked for before the video mode"; cat "$work/probe.log"; }
+frames="$(od -An -tu8 "$work/frames" 2>/dev/null | tr -d ' ')"
+[ "${frames:-0}" -gt 10 ] || fail "only ${frames:-no} frames drawn with swap control refused"
+
+# --- Without a graphical display the game ends at once with one line,
+# before SDL can fall back to a text-mode driver that takes over the terminal.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+  timeout 20 "$brindle" </dev/null >"$work/stdout" 2>"$work/stderr"
+status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display: exit status $status"
+expect_file "the output without a display" \
+  'Exception thrown: "(RequireGraphicalDisplay) brindle needs a graphical display, and neither an X11 display (DISPLAY) nor a Wayland display (WAYLAND_DISPLAY) is set"
+' "$work/stdout"
+expect_file "the errors without a display" "" "$work/stderr"
 
 # --- Broken game definitions stop the game at start-up, before any window.
 broken()

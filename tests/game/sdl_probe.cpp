@@ -1,0 +1,107 @@
+// A probe between the game and SDL, loaded with LD_PRELOAD by the end-to-end
+// test and by scripts/measure-pacing.sh. It writes down the OpenGL attributes
+// asked for, the setting of the video mode and the swap control that the
+// display granted; it can refuse swap control, as a display that cannot pace
+// the swaps does; and it counts the buffer swaps. Set by the environment:
+//   BRINDLE_PROBE_LOG                   a file that gets one line per call
+//   BRINDLE_PROBE_FRAMES                a file that holds the number of swaps
+//                                       so far (8 bytes, native order)
+//   BRINDLE_PROBE_REFUSE_SWAP_CONTROL   set: SDL_GL_SWAP_CONTROL is refused
+#include <SDL/SDL.h>
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace
+{
+	template <typename Function> Function Next(const char* p_name)
+	{
+		return reinterpret_cast<Function>(dlsym(RTLD_NEXT, p_name));
+	}
+
+	void Log(const char* p_format, ...)
+	{
+		const char* path = getenv("BRINDLE_PROBE_LOG");
+		if (path == NULL)
+			return;
+		FILE* log = fopen(path, "a");
+		if (log == NULL)
+			return;
+		va_list arguments;
+		va_start(arguments, p_format);
+		vfprintf(log, p_format, arguments);
+		va_end(arguments);
+		fclose(log);
+	}
+
+	// The swap count lives in a shared mapping of the file, so that a
+	// reader sees it while the game runs, at the cost of one increment.
+	volatile uint64_t* FrameCounter()
+	{
+		static volatile uint64_t* counter = NULL;
+		static bool tried = false;
+		if (tried)
+			return counter;
+		tried = true;
+		const char* path = getenv("BRINDLE_PROBE_FRAMES");
+		if (path == NULL)
+			return NULL;
+		const int file = open(path, O_RDWR | O_CREAT | O_TRUNC, 0644);
+		if (file < 0)
+			return NULL;
+		if (ftruncate(file, sizeof(uint64_t)) == 0)
+		{
+			void* mapped = mmap(NULL, sizeof(uint64_t), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+			if (mapped != MAP_FAILED)
+				counter = static_cast<volatile uint64_t*>(mapped);
+		}
+		close(file);
+		return counter;
+	}
+}
+
+extern "C" int SDL_GL_SetAttribute(SDL_GLattr p_attribute, int p_value)
+{
+	static auto next = Next<int (*)(SDL_GLattr, int)>("SDL_GL_SetAttribute");
+	if (p_attribute != SDL_GL_SWAP_CONTROL)
+	{
+		Log("SDL_GL_SetAttribute %d %d\n", p_attribute, p_value);
+		return next(p_attribute, p_value);
+	}
+	if (getenv("BRINDLE_PROBE_REFUSE_SWAP_CONTROL") != NULL)
+	{
+		Log("SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL %d refused\n", p_value);
+		SDL_SetError("swap control refused by the probe");
+		return -1;
+	}
+	Log("SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL %d\n", p_value);
+	return next(p_attribute, p_value);
+}
+
+extern "C" SDL_Surface* SDL_SetVideoMode(int p_width, int p_height, int p_bitsPerPixel, Uint32 p_flags)
+{
+	static auto next = Next<SDL_Surface* (*)(int, int, int, Uint32)>("SDL_SetVideoMode");
+	Log("SDL_SetVideoMode %d %d\n", p_width, p_height);
+	SDL_Surface* surface = next(p_width, p_height, p_bitsPerPixel, p_flags);
+	// What the display granted: -1 where SDL cannot tell.
+	int swapControl = -1;
+	if (surface != NULL && SDL_GL_GetAttribute(SDL_GL_SWAP_CONTROL, &swapControl) != 0)
+		swapControl = -1;
+	Log("swap control in effect: %d\n", swapControl);
+	return surface;
+}
+
+extern "C" void SDL_GL_SwapBuffers()
+{
+	static auto next = Next<void (*)()>("SDL_GL_SwapBuffers");
+	volatile uint64_t* counter = FrameCounter();
+	if (counter != NULL)
+		*counter = *counter + 1;
+	next();
+}
