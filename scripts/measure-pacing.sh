@@ -9,32 +9,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-10}"
-bash scripts/setup.sh
-cmake -S . -B build >/dev/null
-cmake --build build -j 2 --target brindle >/dev/null
+if [ "${2:-}" != --on-display ]; then
+  bash scripts/setup.sh
+  cmake -S . -B build >/dev/null
+  cmake --build build -j 2 --target brindle >/dev/null
+  exec bash scripts/with-xvfb.sh bash "$0" "$seconds" --on-display
+fi
+# The display server, started by with-xvfb.sh beside this script.
+xvfb_pid="$(pgrep -P "$PPID" -x Xvfb)"
 
 work="$(mktemp -d /tmp/brindle-pacing-XXXXXX)"
-xvfb_pid=""
 game_pid=""
-cleanup()
-{
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap '[ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # shellcheck disable=SC2046
 c++ -std=c++17 -O2 -shared -fPIC $(pkg-config --cflags sdl) tests/game/sdl_probe.cpp -o "$work/probe.so" -ldl
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 XDG_CONFIG_HOME="$work/config"
 ticks_per_second="$(getconf CLK_TCK)"
 
@@ -87,3 +77,5 @@ measure()
 echo "title screen, $seconds s each, $(nproc) cores, Mesa software rendering:"
 measure "swaps paced where possible"
 measure "swap control refused" refuse
+echo "(swap control in effect: what SDL reports once the video mode is set; -1 where it cannot tell,"
+echo " as on a display without a swap-control extension, which then does not pace the swaps)"
