@@ -1,6 +1,8 @@
 #include "brindleGame.h"
 
 #include "brindle2DataFile.h"
+#include "brindle2Difficulty.h"
+#include "brindle2Eliminations.h"
 #include "brindle2ErrorStrings.h"
 #include "brindle2Music.h"
 #include "brindle2Preferences.h"
@@ -93,6 +95,12 @@ void brindleGame::EmptyResources()
 	m_bigKittenShadowSprite = NULL;
 	m_background = NULL;
 	m_snowflakes = NULL;
+	m_difficulty = NULL;
+	m_eliminations = NULL;
+	m_playfieldTiles = NULL;
+	m_playfield = NULL;
+	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
+		pieceOffsets = NULL;
 	m_music = NULL;
 }
 
@@ -197,6 +205,14 @@ void brindleGame::CreateResources()
 	m_snowflakes->TopRightY(brindleSCREEN_HEIGHT);
 	m_snowflakes->BottomLeftX(brindlePLAYFIELD_BOTTOM_LEFT_X);
 	m_snowflakes->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
+	m_difficulty = new brindle2Difficulty(brindlePLAYFIELD_HEIGHT);
+	m_playfieldTiles = new zelplayTiledBackground("playfield.txt", 1, 1, m_errorStrings);
+	m_eliminations = new brindle2Eliminations(brindlePLAYFIELD_WIDTH);
+	m_playfield = new brindlePlayfield(brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT, m_playfieldTiles, m_difficulty, m_eliminations);
+	m_playfield->BottomLeftX(brindlePLAYFIELD_BOTTOM_LEFT_X);
+	m_playfield->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
+	for (int piece = 0; piece < brindleNO_OF_PIECE_TYPES; ++piece)
+		m_pieceOffsets[piece] = new brindle2PieceOffsets(brindle2PIECE_OFFSETS_LIST_PATHS[piece]);
 	m_music = new brindle2Music(m_errorStrings);
 
 	if (m_preferences->MusicEnabled())
@@ -219,7 +235,13 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	}
 	Destroy(m_background);
 	Destroy(m_snowflakes);
+	Destroy(m_eliminations);
+	Destroy(m_playfield);
+	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
+		Destroy(pieceOffsets);
 	Destroy(m_music);
+	Destroy(m_playfieldTiles);
+	Destroy(m_difficulty);
 	Destroy(m_font);
 	Destroy(m_bigKittenSprite);
 	Destroy(m_bigKittenShadowSprite);
@@ -267,11 +289,13 @@ void brindleGame::DisableMusic()
 void brindleGame::EnableSoundFx()
 {
 	m_preferences->EnableSoundFx();
+	m_playfield->EnableSoundEffects();
 }
 
 void brindleGame::DisableSoundFx()
 {
 	m_preferences->DisableSoundFx();
+	m_playfield->DisableSoundEffects();
 }
 
 void brindleGame::Run()
@@ -451,7 +475,7 @@ void brindleGame::RenderMist()
 void brindleGame::RenderBorderLines() const
 {
 	// Down both sides of the playfield column, and across the playfield's top.
-	const int playfieldTop = brindlePLAYFIELD_BOTTOM_LEFT_Y + brindlePLAYFIELD_HEIGHT * brindlePLAYFIELD_CELL_SIZE;
+	const int playfieldTop = m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE;
 	glDisable(GL_TEXTURE_2D);
 	glEnable(GL_LINE_STIPPLE);
 	glLineStipple(m_stippleRepeat, m_stipple);

@@ -1,12 +1,17 @@
 #ifndef BRINDLE_GAME_H
 #define BRINDLE_GAME_H
 
+#include "brindle2PieceOffsets.h"
+#include "brindlePlayfield.h"
+
 #include <SDL/SDL.h>
 
 class zelStringQueue;
 class zelplayBackground;
 class zelplaySprite;
 class zelplayTiledBackground;
+class brindle2Difficulty;
+class brindle2Eliminations;
 class brindle2Music;
 class brindle2Preferences;
 class brindle2Snowflakes;
@@ -56,10 +61,9 @@ enum brindleFADE_STATE
 
 const int brindleSCREEN_WIDTH = 640;
 const int brindleSCREEN_HEIGHT = 480;
-// The playfield: 10 x 12 cells of 24 pixels at (200, 0).
+// The playfield: 10 x 12 cells at (200, 0).
 const int brindlePLAYFIELD_WIDTH = 10;
 const int brindlePLAYFIELD_HEIGHT = 12;
-const int brindlePLAYFIELD_CELL_SIZE = 24;
 const int brindlePLAYFIELD_BOTTOM_LEFT_X = 200;
 const int brindlePLAYFIELD_BOTTOM_LEFT_Y = 0;
 // The playfield column's edges: the snowflakes' box and the border lines.
@@ -123,6 +127,11 @@ private:
 	zelplaySprite* m_bigKittenShadowSprite;
 	zelplayBackground* m_background;
 	brindle2Snowflakes* m_snowflakes;
+	brindle2Difficulty* m_difficulty;
+	brindle2Eliminations* m_eliminations;
+	zelplayTiledBackground* m_playfieldTiles;
+	brindlePlayfield* m_playfield;
+	brindle2PieceOffsets* m_pieceOffsets[brindleNO_OF_PIECE_TYPES];
 	brindle2Music* m_music;
 	int m_fadeState;
 	double m_fadeOpacity;

@@ -3,6 +3,8 @@
 
 #include "TestWindow.h"
 
+#include "brindle2ErrorStrings.h"
+
 #include "zelStringQueue.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,12 @@ public:
 		const std::string command = "cp '" + Fixture(p_fixture) + "' '" + m_folder.File(p_name) + "'";
 		ASSERT_EQ(0, std::system(command.c_str()));
 	}
+	// A file or folder of the shipped data, linked in under the same name.
+	void LinkData(const std::string& p_name) const
+	{
+		const std::string shipped = m_in.Previous() + "/../../data/" + p_name;
+		ASSERT_EQ(0, symlink(shipped.c_str(), m_folder.File(p_name).c_str())) << shipped;
+	}
 private:
 	TempFolder m_folder;
 	InFolder m_in;
@@ -63,6 +71,18 @@ inline std::string ListingText(const std::map<std::string, std::string>& p_membe
 			text += "." + member.first + "=\"" + member.second + "\"\n";
 	return text;
 }
+
+// The game-wide error-string queue for one test: this object's queue while
+// it lives, none afterwards.
+class GameWideErrorStrings
+{
+public:
+	GameWideErrorStrings() { brindle2ErrorStrings::ErrorStrings(&m_errorStrings); }
+	~GameWideErrorStrings() { brindle2ErrorStrings::ErrorStrings(NULL); }
+	zelStringQueue& Queue() { return m_errorStrings; }
+private:
+	zelStringQueue m_errorStrings;
+};
 
 // Every line recorded on the queue since it was made, in order.
 inline std::vector<std::string> Lines(zelStringQueue& p_queue)
