@@ -230,15 +230,20 @@ wait_for_title || fail "the installed game shows no title scenery"
 quit close
 expect_file "the output of an installed second run" "" "$work/stdout"
 
-# --- Broken game definitions stop the game at start-up, before any window.
+# --- Broken game definitions stop the game at start-up, before any window,
+# and never hang there; the other data files are all in place.
 broken()
 {
   local name="$1" definition="$2" expected="$3"
   mkdir -p "$work/$name/data"
+  for file in "$build"/data/*; do
+    [ "$(basename "$file")" = game.txt ] || ln -s "$(readlink -f "$file")" "$work/$name/data/"
+  done
   cp "$brindle" "$work/$name/brindle"
   printf '%s' "$definition" >"$work/$name/data/game.txt"
-  "$work/$name/brindle" >"$work/$name/stdout" 2>"$work/$name/stderr"
+  timeout -s KILL 30 "$work/$name/brindle" >"$work/$name/stdout" 2>"$work/$name/stderr"
   local status=$?
+  [ "$status" -ne 137 ] || fail "$name: still running after 30 s"
   [ "$status" -ne 0 ] || fail "$name: exit status 0"
   expect_file "$name: the output" "$expected" "$work/$name/stdout"
 }
@@ -254,6 +259,16 @@ broken stipple_repeat_0 "$members.stipple_repeat=\"0\"
 .delay=\"3000\"
 " "Exception thrown: \"$range\"
 Exception logged: \"$range (stipple_repeat)\"
+"
+# A number too large for a double reads as infinite; "greater than 0" must
+# not let it through, or the fade-in never ends.
+broken huge_opacity ".opacity=\"1$(printf '0%.0s' $(seq 400))\"
+.stipple=\"F0F0\"
+.width=\"2\"
+.stipple_repeat=\"2\"
+.delay=\"3000\"
+" "Exception thrown: \"$range\"
+Exception logged: \"$range (opacity)\"
 "
 broken no_members 'game definition without any member' 'Exception thrown: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game"
 Exception logged: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game ("game.txt")"
