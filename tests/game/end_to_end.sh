@@ -2,11 +2,13 @@
 # The real program, played as a person would: on a virtual display of its
 # own with an empty preferences folder, it fades in to the title scenery and
 # quits on Ctrl+Q, writing the preferences; a broken game definition stops it
-# at start-up with the exact messages; installed to a prefix, it runs from there.
-#   end_to_end.sh path/to/brindle path/to/build-folder
+# at start-up with the exact messages, as does a picture too large for the
+# memory left; installed to a prefix, it runs from there.
+#   end_to_end.sh path/to/brindle path/to/build-folder path/to/plain_picture
 set -uo pipefail
 brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 build="$2"
+plain_picture="$3"
 work="$(mktemp -d /tmp/brindle-e2e-XXXXXX)"
 xvfb_pid=""
 game_pid=""
@@ -273,6 +275,30 @@ Exception logged: \"$range (opacity)\"
 broken no_members 'game definition without any member' 'Exception thrown: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game"
 Exception logged: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game ("game.txt")"
 '
+
+# --- A picture whose texels do not fit in the memory the game may map (the
+# big kitten at 9000 x 9000 pixels, a gigabyte of texels, under a lowered
+# ulimit -v) ends the game at start-up with the picture's name, not a crash.
+if [ -n "$asan" ]; then
+  echo "skipped: the big picture under ulimit -v (AddressSanitizer reserves terabytes of address space at start, which no such limit allows)"
+else
+  mkdir -p "$work/big/data/_big_kitten"
+  for file in "$build"/data/*; do
+    [ "$(basename "$file")" = _big_kitten ] || ln -s "$(readlink -f "$file")" "$work/big/data/"
+  done
+  cp "$build"/data/_big_kitten/*.txt "$work/big/data/_big_kitten/"
+  "$plain_picture" "$work/big/data/_big_kitten/big_kitten.png" 9000 9000 || fail "plain_picture"
+  cp "$work/big/data/_big_kitten/big_kitten.png" "$work/big/data/_big_kitten/big_kitten_mask.png"
+  cp "$brindle" "$work/big/brindle"
+  (ulimit -v 1600000 && cd "$work/big" && exec timeout -s KILL 60 ./brindle) >"$work/big/stdout" 2>"$work/big/stderr"
+  status=$?
+  [ "$status" -eq 1 ] || { fail "big picture: exit status $status, not 1"; cat "$work/big/stderr"; }
+  expect_file "big picture: the output" 'Exception thrown: "(zel2DTexture::Input2DTexture) not enough memory for the texels of the image"
+Exception logged: "(zel2DTexture::Input2DTexture) not enough memory for the texels of the image ("_big_kitten/big_kitten.png")"
+Exception logged: "(zel2DTexture::[constructor]) exception thrown whilst texture list "_big_kitten/big_kitten.txt" was being input"
+Exception logged: "(zelplaySprite::[constructor (as potential parent)]) error occurred whilst creating sprite from the high-level definition at the specified path ("_big_kitten/big_kitten_sprite.txt")"
+' "$work/big/stdout"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"
