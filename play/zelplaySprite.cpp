@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 const char zelplaySPRITE_DEFINITION_MEMBER__TEXTURE_LIST_PATH[] = "path";
 const char zelplaySPRITE_DEFINITION_MEMBER__DELAY_BETWEEN_FRAMES[] = "delay";
@@ -30,6 +31,8 @@ const char zelplaySPRITE_ERROR__ILLEGAL_REPEAT_FROM_FRAME_NO[] =
 	"(zelplaySprite::[constructor (as potential parent)]) the frame no. from which the animation of the sprite repeats stated in the high-level defintion at the specified path is greater than the no. of frames in the animation of that sprite";
 const char zelplaySPRITE_ERROR__ILLEGAL_NO_OF_FRAMES[] =
 	"(zelplaySprite::[constructor (as potential parent)]) the texture list named in the high-level definition at the specified path holds more than 255 frames, or none";
+const char zelplaySPRITE_ERROR__NOT_ENOUGH_MEMORY[] =
+	"(zelplaySprite::[constructor (as potential parent)]) not enough memory for the frames of the sprite defined at the specified path";
 const char zelplaySPRITE_ERROR__NULL_PARENT[] =
 	"(zelplaySprite::[constructor (as child)]) passed NULL as the parent sprite from which to create the sprite";
 const char zelplaySPRITE_ERROR__UNABLE_TO_DELETE_PARENT[] =
@@ -177,6 +180,13 @@ void zelplaySprite::InputFrames(const char* p_definitionPath, const char* p_text
 		error = zelplaySPRITE_ERROR__ILLEGAL_NO_OF_FRAMES;
 	else if (p_repeatFromListed && m_repeatFromFrameNo >= noOfLabels)
 		error = zelplaySPRITE_ERROR__ILLEGAL_REPEAT_FROM_FRAME_NO;
+	else
+	{
+		m_noOfFrames = static_cast<unsigned char>(noOfLabels);
+		m_frameTextures = new (std::nothrow) zel2DTexture*[m_noOfFrames];
+		if (m_frameTextures == NULL)
+			error = zelplaySPRITE_ERROR__NOT_ENOUGH_MEMORY;
+	}
 	if (error != NULL)
 	{
 		delete m_textures;
@@ -185,8 +195,6 @@ void zelplaySprite::InputFrames(const char* p_definitionPath, const char* p_text
 		throw error;
 	}
 
-	m_noOfFrames = static_cast<unsigned char>(noOfLabels);
-	m_frameTextures = new zel2DTexture*[m_noOfFrames];
 	labels.Reset();
 	for (unsigned int frame = 0; frame < m_noOfFrames; ++frame)
 	{

@@ -23,6 +23,7 @@ extern const char zelplaySPRITE_ERROR__ILLEGAL_REPEAT_FROM_FRAME_NO[];
 extern const char zelplaySPRITE_ERROR__ILLEGAL_NO_OF_FRAMES[];
 extern const char zelplaySPRITE_ERROR__NULL_PARENT[];
 extern const char zelplaySPRITE_ERROR__UNABLE_TO_DELETE_PARENT[];
+extern const char zelplaySPRITE_ERROR__NOT_ENOUGH_MEMORY[];
 
 // What an animation does after its last frame.
 enum zelplaySPRITE_BEHAVIOUR
@@ -35,7 +36,8 @@ enum zelplaySPRITE_BEHAVIOUR
 // An animated image: the listings of one texture list shown in turn with a
 // fixed delay. A sprite made from a definition file is a parent; children
 // share its frames and timing but animate, move and transform on their own.
-// A sprite with living children refuses to be destroyed.
+// A sprite with living children refuses to be destroyed. Frames that do not
+// fit in memory are refused with the definition's path, like a broken list.
 class zelplaySprite
 {
 public:

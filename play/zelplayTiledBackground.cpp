@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 #include <cstdlib>
+#include <new>
 
 const char zelplayTILED_BACKGROUND_ERROR__TILE_TEXTURE_LIST_PATH_NULL[] = "(zelplayTiledBackground::[constructor (as potential parent)]) passed NULL as the path to the texture list from which the tile textures of this background are to be created";
 const char zelplayTILED_BACKGROUND_ERROR__ZERO_WIDTH__PARENT[] = "(zelplayTiledBackground::[constructor (as potential parent)]) zero passed as the width of the background to create";
@@ -21,6 +22,8 @@ const char zelplayTILED_BACKGROUND_ERROR__INVALID_TILE_COORDINATES[] = "(zelplay
 const char zelplayTILED_BACKGROUND_ERROR__INVALID_TILE_TEXTURE_NO__TILES[] = "(zelplayTiledBackground::Tiles) the no. of the tile texture specified to apply to all tiles of the background is invalid";
 const char zelplayTILED_BACKGROUND_ERROR__X_OFFSET_LESS_THAN_TILE_TEXTURE_WIDTH[] = "(zelplayTiledBackground::TileXOffset) the specified x offset is less than the width of the texture of a tile";
 const char zelplayTILED_BACKGROUND_ERROR__Y_OFFSET_LESS_THAN_TILE_TEXTURE_WIDTH[] = "(zelplayTiledBackground::TileXOffset) the specified y offset is less than the height of the texture of a tile";
+const char zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT[] = "(zelplayTiledBackground::[constructor (as potential parent)]) not enough memory for the tiles of the background";
+const char zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD[] = "(zelplayTiledBackground::[constructor (as child)]) not enough memory for the tiles of the background";
 const char zelplayTILED_BACKGROUND_ERROR__UNABLE_TO_DELETE_PARENT[] = "(zelplayTiledBackground::[destructor]) unable to delete that background, as it is a parent to a child which has not been deleted; parent-child background relationships must be deleted in the opposite order they were created in";
 
 namespace
@@ -70,13 +73,20 @@ zelplayTiledBackground::zelplayTiledBackground(const char* p_tileTextureListPath
 	{
 		CheckTileTextures(p_tileTextureListPath, &labels);
 		m_noOfTileTextures = static_cast<unsigned char>(NoOfTextures(&labels));
-		m_tileTextures = new zel2DTexture*[m_noOfTileTextures];
+		m_tileTextures = new (std::nothrow) zel2DTexture*[m_noOfTileTextures];
+		if (m_tileTextures != NULL)
+			m_tiles = NewEmptyTiles();
+		if (m_tiles == NULL)
+		{
+			PushErrorString(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT, p_tileTextureListPath);
+			throw zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT;
+		}
 		AssignTileTextures(&labels);
-		m_tiles = NewEmptyTiles();
 	}
 	catch (...)
 	{
 		// The destructor does not run for a failed constructor.
+		delete[] m_tiles;
 		delete[] m_tileTextures;
 		delete m_textures;
 		throw;
@@ -98,6 +108,8 @@ zelplayTiledBackground::zelplayTiledBackground(zelplayTiledBackground* p_parent,
 		Fail(zelplayTILED_BACKGROUND_ERROR__ZERO_HEIGHT__CHILD);
 
 	m_tiles = NewEmptyTiles();
+	if (m_tiles == NULL)
+		Fail(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD);
 	m_noOfTileTextures = p_parent->NoOfTileTextures();
 	m_textures = p_parent->Textures();
 	m_tileTextures = p_parent->TileTextures();
@@ -423,10 +435,13 @@ void zelplayTiledBackground::AssignTileTextures(zelStringQueue* p_labels)
 	}
 }
 
+// Null when there is no memory for them.
 unsigned char* zelplayTiledBackground::NewEmptyTiles() const
 {
 	const int noOfTiles = m_widthInTiles * m_heightInTiles;
-	unsigned char* tiles = new unsigned char[noOfTiles];
+	unsigned char* tiles = new (std::nothrow) unsigned char[noOfTiles];
+	if (tiles == NULL)
+		return NULL;
 	for (int i = 0; i < noOfTiles; ++i)
 		tiles[i] = EMPTY_TILE;
 	return tiles;

@@ -18,12 +18,16 @@ extern const char zelplayTILED_BACKGROUND_ERROR__INVALID_TILE_TEXTURE_NO__TILES[
 extern const char zelplayTILED_BACKGROUND_ERROR__X_OFFSET_LESS_THAN_TILE_TEXTURE_WIDTH[];
 extern const char zelplayTILED_BACKGROUND_ERROR__Y_OFFSET_LESS_THAN_TILE_TEXTURE_WIDTH[];
 extern const char zelplayTILED_BACKGROUND_ERROR__UNABLE_TO_DELETE_PARENT[];
+extern const char zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT[];
+extern const char zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD[];
 
 // A grid of up to 255 x 255 tiles, each showing one of a set of equally sized
 // tile textures (numbered in the order of their texture list) or nothing (255).
 // A background made from a texture list is a parent; children share its tile
 // textures but keep their own grid and settings. A parent refuses destruction
 // while any child lives, because destroying it deletes the shared textures.
+// A grid or a list of tile textures that does not fit in memory is refused
+// (a parent records its texture list's path) after releasing what was made.
 class zelplayTiledBackground
 {
 public:

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 const char zelplayUIBUTTONS_LIST_MEMBER__BOTTOM_LEFT_X[] = "x";
 const char zelplayUIBUTTONS_LIST_MEMBER__BOTTOM_LEFT_Y[] = "y";
@@ -24,6 +25,7 @@ const char zelplayUIBUTTONS_ERROR__NULL_PARENT_CHARACTER_BACKGROUND[] = "(zelpla
 const char zelplayUIBUTTONS_ERROR__UNABLE_TO_OPEN_LIST[] = "(zelplayUIButtons::[constructor]/Initialise) unable to open p_listPath";
 const char zelplayUIBUTTONS_ERROR__NO_BUTTONS_IN_LIST[] = "(zelplayUIButtons::[constructor]/Initialise) no buttons in p_listPath";
 const char zelplayUIBUTTONS_ERROR__TOO_MANY_BUTTONS_IN_LIST[] = "(zelplayUIButtons::[constructor]/Initialise) too many buttons (>255) in p_listPath";
+const char zelplayUIBUTTONS_ERROR__NOT_ENOUGH_MEMORY[] = "(zelplayUIButtons::[constructor]/Initialise) not enough memory for the buttons in p_listPath";
 
 namespace
 {
@@ -86,7 +88,7 @@ void zelplayUIButtons::Initialise(const char* p_listPath, zelplayCharacterBackgr
 	zelplayUIButton_struct* nodes = InputButtons(&list, p_listPath, &noOfButtons);
 	try
 	{
-		BuildButtons(nodes, noOfButtons, p_parentCharacterBackground);
+		BuildButtons(nodes, noOfButtons, p_parentCharacterBackground, p_listPath);
 	}
 	catch (const char*)
 	{
@@ -166,9 +168,11 @@ zelplayUIButton_struct* zelplayUIButtons::InputButtons(zelHighLevelList* p_list,
 
 // Makes the buttons from the nodes; on a failure releases the buttons made so far.
 void zelplayUIButtons::BuildButtons(zelplayUIButton_struct* p_nodes, unsigned char p_noOfButtons,
-	zelplayCharacterBackground* p_parentCharacterBackground)
+	zelplayCharacterBackground* p_parentCharacterBackground, const char* p_listPath)
 {
-	m_buttons = new zelplayUIButton_struct[p_noOfButtons]();
+	m_buttons = new (std::nothrow) zelplayUIButton_struct[p_noOfButtons]();
+	if (m_buttons == NULL)
+		Fail(zelplayUIBUTTONS_ERROR__NOT_ENOUGH_MEMORY, p_listPath);
 	m_mouseIsOverAButton = false;
 	unsigned int built = 0;
 	try

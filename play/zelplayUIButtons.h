@@ -20,6 +20,7 @@ extern const char zelplayUIBUTTONS_ERROR__NULL_PARENT_CHARACTER_BACKGROUND[];
 extern const char zelplayUIBUTTONS_ERROR__UNABLE_TO_OPEN_LIST[];
 extern const char zelplayUIBUTTONS_ERROR__NO_BUTTONS_IN_LIST[];
 extern const char zelplayUIBUTTONS_ERROR__TOO_MANY_BUTTONS_IN_LIST[];
+extern const char zelplayUIBUTTONS_ERROR__NOT_ENOUGH_MEMORY[];
 
 // One button; the same record is the node of the temporary list built while
 // the button list is read (only then are the text and the next node used).
@@ -40,7 +41,8 @@ struct zelplayUIButton_struct
 // Clickable text buttons read from a button list. Each button's text is drawn
 // on its own child of the font character background, so the buttons must be
 // destroyed before the font. Hit tests grow every button by the margin on each
-// side; overlapping buttons resolve to the one listed first.
+// side; overlapping buttons resolve to the one listed first. Buttons that do
+// not fit in memory are refused with the list's path.
 class zelplayUIButtons
 {
 public:
@@ -108,7 +110,7 @@ private:
 	zelplayUIButton_struct* InputButtons(zelHighLevelList* p_list, const char* p_listPath,
 		unsigned char* p_noOfButtons);
 	void BuildButtons(zelplayUIButton_struct* p_nodes, unsigned char p_noOfButtons,
-		zelplayCharacterBackground* p_parentCharacterBackground);
+		zelplayCharacterBackground* p_parentCharacterBackground, const char* p_listPath);
 	void BuildButton(zelplayUIButton_struct* p_button, const zelplayUIButton_struct* p_node,
 		zelplayCharacterBackground* p_parentCharacterBackground);
 	void WriteText(zelplayCharacterBackground* p_surface, const char* p_text,

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <new>
 
 const char zelplayUIROUNDED_BUTTONS_DEFINITION_MEMBER__NO_OF_VERTICES[] = "vertices";
 const char zelplayUIROUNDED_BUTTONS_DEFINITION_MEMBER__LINE_STIPPLE_PATTERN[] = "stipple";
@@ -20,6 +21,7 @@ const char zelplayUIROUNDED_BUTTONS_DEFINITION_MEMBER__MARGIN[] = "margin";
 const char zelplayUIROUNDED_BUTTONS_ERROR__NULL_DEFINITION_PATH[] = "(zelplayUIRoundedButtons::[constructor]) p_definitionPath == NULL";
 const char zelplayUIROUNDED_BUTTONS_ERROR__UNABLE_TO_OPEN_DEFINITION[] = "(zelplayUIRoundedButtons::[constructor]) unable to open p_defintionPath";
 const char zelplayUIROUNDED_BUTTONS_ERROR__EMPTY_DEFINITION[] = "(zelplayUIRoundedButtons::[constructor]) empty p_definitionPath";
+const char zelplayUIROUNDED_BUTTONS_ERROR__NOT_ENOUGH_MEMORY[] = "(zelplayUIRoundedButtons::[constructor]) not enough memory for the outlines of the buttons defined in p_definitionPath";
 
 zelplayUIRoundedButtons::zelplayUIRoundedButtons(const char* p_definitionPath, const char* p_listPath,
 	zelplayCharacterBackground* p_parentCharacterBackground, zelStringQueue* p_errorStrings)
@@ -45,7 +47,7 @@ zelplayUIRoundedButtons::zelplayUIRoundedButtons(const char* p_definitionPath, c
 	const unsigned char margin = static_cast<unsigned char>(
 		definition.Int(zelplayUIROUNDED_BUTTONS_DEFINITION_MEMBER__MARGIN));
 	SetMargin(margin);
-	ComputeCornerPoints(margin);
+	ComputeCornerPoints(margin, p_definitionPath);
 	try
 	{
 		Initialise(p_listPath, p_parentCharacterBackground, p_errorStrings);
@@ -134,12 +136,14 @@ void zelplayUIRoundedButtons::TakeDefinition(zelHighLevelList* p_definition)
 // Point k of the 4n points lies at the bearing (k + 0.5) x 90 / n degrees, at
 // the margin's distance: each corner's points run clockwise, half a step away
 // from the axes.
-void zelplayUIRoundedButtons::ComputeCornerPoints(unsigned char p_margin)
+void zelplayUIRoundedButtons::ComputeCornerPoints(unsigned char p_margin, const char* p_definitionPath)
 {
 	const zelplayMaths maths;
 	const unsigned int noOfPoints = 4u * m_vertices;
 	const double step = 90.0 / m_vertices;
-	m_cornerPoints = new double[noOfPoints][2];
+	m_cornerPoints = new (std::nothrow) double[noOfPoints][2];
+	if (m_cornerPoints == NULL)
+		Fail(zelplayUIROUNDED_BUTTONS_ERROR__NOT_ENOUGH_MEMORY, p_definitionPath);
 	for (unsigned int k = 0; k < noOfPoints; ++k)
 	{
 		const double angle = step * (k + 0.5);

@@ -16,11 +16,13 @@ extern const char zelplayUIROUNDED_BUTTONS_DEFINITION_MEMBER__MARGIN[];
 extern const char zelplayUIROUNDED_BUTTONS_ERROR__NULL_DEFINITION_PATH[];
 extern const char zelplayUIROUNDED_BUTTONS_ERROR__UNABLE_TO_OPEN_DEFINITION[];
 extern const char zelplayUIROUNDED_BUTTONS_ERROR__EMPTY_DEFINITION[];
+extern const char zelplayUIROUNDED_BUTTONS_ERROR__NOT_ENOUGH_MEMORY[];
 
 // Text buttons drawn inside stippled rounded outlines. The corner radius is the
 // margin, which is also the hit-test enlargement, so the outline encloses
 // exactly the area that reacts to the mouse. The button under the mouse gets
 // its own pattern and line width; disabled buttons are drawn more faintly.
+// Outline points that do not fit in memory are refused with the definition's path.
 class zelplayUIRoundedButtons : public zelplayUIButtons
 {
 public:
@@ -37,7 +39,7 @@ private:
 	void InitialiseHighLevelRoundedButtonDefinition(zelHighLevelList* p_definition);
 	void InputDefinition(zelHighLevelList* p_definition, const char* p_definitionPath);
 	void TakeDefinition(zelHighLevelList* p_definition);
-	void ComputeCornerPoints(unsigned char p_margin);
+	void ComputeCornerPoints(unsigned char p_margin, const char* p_definitionPath);
 	void RenderRoundedRect(unsigned char p_button);
 
 	unsigned char m_vertices;

@@ -53,6 +53,8 @@ const char zel2DTEXTURE_LIST_ERROR__IMAGE_TOO_LARGE[] =
 	"(zel2DTexture::Input2DTexture) the image is too large for a texture; its width and height may exceed neither 32768 pixels nor the largest texture that OpenGL supports";
 const char zel2DTEXTURE_LIST_ERROR__EMPTY_LIST[] =
 	"(zel2DTexture::[constructor]) the texture list contains no textures";
+const char zel2DTEXTURE_LIST_ERROR__NOT_ENOUGH_MEMORY[] =
+	"(zel2DTexture::Input2DTexture) not enough memory for the texels of the image";
 
 namespace
 {
@@ -357,26 +359,50 @@ void zel2DTexture::Input2DTexture(const char* p_path, const char* p_maskPath, un
 	void* texels = Texels(image, mask, p_type, *p_potWidth, *p_potHeight);
 	SDL_FreeSurface(image);
 	FreeSurface(mask);
+	bool stored = false;
+	if (texels != NULL)
+	{
+		GLuint name = 0;
+		glGenTextures(1, &name);
+		*p_textureName = name;
+		glBindTexture(GL_TEXTURE_2D, name);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(p_filtering));
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(p_filtering));
+		if (p_clampS)
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+		if (p_clampT)
+			glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+		stored = StoreTexels(texels, p_type, *p_potWidth, *p_potHeight);
+		std::free(texels);
+	}
+	// The texels or OpenGL's copy of them did not fit in memory. (The caller
+	// deletes the texture.)
+	if (!stored)
+	{
+		PushErrorString(zel2DTEXTURE_LIST_ERROR__NOT_ENOUGH_MEMORY, p_path);
+		throw zel2DTEXTURE_LIST_ERROR__NOT_ENOUGH_MEMORY;
+	}
+}
 
-	GLuint name = 0;
-	glGenTextures(1, &name);
-	*p_textureName = name;
-	glBindTexture(GL_TEXTURE_2D, name);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(p_filtering));
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(p_filtering));
-	if (p_clampS)
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-	if (p_clampT)
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// Gives the texels to the bound texture; false when OpenGL has no memory
+// for its copy.
+bool zel2DTexture::StoreTexels(const void* p_texels, unsigned long p_type, unsigned short p_potWidth,
+	unsigned short p_potHeight)
+{
+	// Errors of earlier calls are not this upload's; a few at most are pending.
+	for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending)
+	{
+	}
 	// The texel rows are packed tightly: a one-texel row of a 16-bit type is
 	// 2 bytes, which OpenGL's default 4-byte row alignment would misread.
 	GLint unpackAlignment = 4;
 	glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, *p_potWidth, *p_potHeight, 0, GL_RGBA,
-		static_cast<GLenum>(p_type), texels);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, p_potWidth, p_potHeight, 0, GL_RGBA,
+		static_cast<GLenum>(p_type), p_texels);
+	const GLenum error = glGetError();
 	glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment);
-	std::free(texels);
+	return error != GL_OUT_OF_MEMORY;
 }
 
 // Loads the image and, if a path is given, its mask, checking both; frees
@@ -475,12 +501,15 @@ void zel2DTexture::CheckImageSize(const SDL_Surface* p_image, const char* p_path
 }
 
 // The image flipped so that its bottom row is texel row 0, padded with zero
-// texels to the power-of-two size and packed in the pixel type.
+// texels to the power-of-two size and packed in the pixel type; null when
+// there is no memory for them.
 void* zel2DTexture::Texels(SDL_Surface* p_image, SDL_Surface* p_mask, unsigned long p_type,
 	unsigned short p_potWidth, unsigned short p_potHeight)
 {
 	const size_t bytesPerTexel = p_type == GL_UNSIGNED_INT_8_8_8_8 ? 4 : 2;
 	void* texels = std::calloc(static_cast<size_t>(p_potWidth) * p_potHeight, bytesPerTexel);
+	if (texels == NULL)
+		return NULL;
 	const int width = p_image->w;
 	const int height = p_image->h;
 	SDL_LockSurface(p_image);

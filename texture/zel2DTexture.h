@@ -37,12 +37,16 @@ extern const char zel2DTEXTURE_LIST_ERROR__UNABLE_TO_CONVERT_IMAGE[];
 extern const char zel2DTEXTURE_LIST_ERROR__UNABLE_TO_CONVERT_MASK_IMAGE[];
 extern const char zel2DTEXTURE_LIST_ERROR__IMAGE_TOO_LARGE[];
 extern const char zel2DTEXTURE_LIST_ERROR__EMPTY_LIST[];
+extern const char zel2DTEXTURE_LIST_ERROR__NOT_ENOUGH_MEMORY[];
 
 // A set of labelled OpenGL textures read from a texture list file. The object
 // a caller constructs holds the first listing and is the root of a search tree
 // (by label) of one entry per further listing. Each image sits at the bottom
 // left of a power-of-two texture padded with transparent texels.
 // Needs a current OpenGL context to be constructed and destroyed.
+// A picture whose texels do not fit in memory (the buffer they are packed
+// in, or OpenGL's copy) is refused like an unreadable one: its path is
+// recorded with the message and everything made so far is released.
 class zel2DTexture
 {
 public:
@@ -89,6 +93,8 @@ private:
 
 	static void* Texels(SDL_Surface* p_image, SDL_Surface* p_mask, unsigned long p_type,
 		unsigned short p_potWidth, unsigned short p_potHeight);
+	static bool StoreTexels(const void* p_texels, unsigned long p_type, unsigned short p_potWidth,
+		unsigned short p_potHeight);
 	static void PackTexel(void* p_texels, size_t p_index, unsigned long p_type,
 		unsigned char p_red, unsigned char p_green, unsigned char p_blue, unsigned char p_alpha);
 	static unsigned short NearestPOTDimension(unsigned short p_dimension);

@@ -1,6 +1,7 @@
 #include "zelHighLevelList.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -325,6 +326,9 @@ void zelHighLevelList::SetDoubleMemberRange(const char* p_label, zelHLL_MEMBER_R
 	{
 		return;
 	}
+	// An infinite bound would let every value through or none, and no value
+	// compares with NaN at all.
+	impossible = impossible || !std::isfinite(p_bound);
 	if (impossible)
 	{
 		PushErrorString(zelHLL_ERROR__IMPOSSIBLE_RANGE, p_label);
@@ -581,7 +585,9 @@ void zelHighLevelList::InputDoubleValue(FILE* p_file, zelHighLevelListMember_str
 		PushErrorString(error, p_member->m_label);
 		throw;
 	}
-	if (IsOutOfRange(part, part.m_value))
+	// A number beyond the range of a double reads as infinite; no member
+	// can use it, whatever its bounds.
+	if (!std::isfinite(part.m_value) || IsOutOfRange(part, part.m_value))
 	{
 		PushErrorString(zelHLL_ERROR__OUT_OF_RANGE, p_member->m_label);
 		throw zelHLL_ERROR__OUT_OF_RANGE;

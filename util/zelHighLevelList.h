@@ -129,6 +129,7 @@ public:
 
 	void SetIntMemberRange(const char* p_label, zelHLL_MEMBER_RANGE p_kind, int p_bound);
 	void SetIntMemberRange(const char* p_label, int p_lower, int p_upper);
+	// A bound that is not a finite number is an impossible range.
 	void SetDoubleMemberRange(const char* p_label, zelHLL_MEMBER_RANGE p_kind, double p_bound);
 	void SetDoubleMemberRange(const char* p_label, double p_lower, double p_upper);
 	void SetDoubleIsInScientificNotation(const char* p_label, bool p_scientificNotation);
@@ -143,6 +144,8 @@ public:
 	// Reads the next listing of the file into the list.
 	void Input(FILE* p_file);
 	// Reads the next quoted value of the file into one member and validates it.
+	// A double that does not fit a double (it reads as infinite) is out of
+	// range for every member, with or without bounds.
 	void Input(FILE* p_file, const char* p_label);
 
 	int Int(const char* p_label);

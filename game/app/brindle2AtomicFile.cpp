@@ -1,39 +1,138 @@
 #include "brindle2AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-brindle2AtomicFile::brindle2AtomicFile(const char* p_fileName)
-	: m_fileName(p_fileName), m_file(NULL), m_failed(true)
+namespace
 {
-	m_temporaryName = m_fileName + "." + std::to_string((long)getpid()) + ".new";
-	int descriptor = open(m_temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-	if (descriptor < 0 && errno == EEXIST)
+	// As the system's own lookup: a longer chain is taken for a loop.
+	const int MAXIMUM_LINKS = 40;
+	const char TEMPORARY_SUFFIX[] = ".new";
+
+	// The folder part of a path, with its trailing slash; empty for a bare name.
+	std::string Folder(const std::string& p_path)
 	{
-		// Left behind by an earlier run of this process id that did not finish.
-		unlink(m_temporaryName.c_str());
-		descriptor = open(m_temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+		const std::string::size_type slash = p_path.rfind('/');
+		return slash == std::string::npos ? std::string() : p_path.substr(0, slash + 1);
 	}
-	if (descriptor < 0)
+
+	// Follows a chain of symbolic links to the file it ends at, which may not
+	// exist yet; false when the chain cannot be followed.
+	bool FollowLinks(std::string& p_path)
 	{
-		m_temporaryName.clear();
-		return;
+		for (int link = 0; link < MAXIMUM_LINKS; ++link)
+		{
+			struct stat status;
+			if (lstat(p_path.c_str(), &status) != 0)
+				return errno == ENOENT;
+			if (!S_ISLNK(status.st_mode))
+				return true;
+			char target[PATH_MAX];
+			const ssize_t length = readlink(p_path.c_str(), target, sizeof(target) - 1);
+			if (length <= 0)
+				return false;
+			target[length] = '\0';
+			p_path = target[0] == '/' ? std::string(target) : Folder(p_path) + target;
+		}
+		return false;
 	}
-	m_file = fdopen(descriptor, "w");
-	if (m_file == NULL)
+
+	// True when a process with that id runs (or may run: it belongs to
+	// another user); its temporary file is then in use.
+	bool ProcessRuns(const std::string& p_id)
 	{
-		close(descriptor);
-		unlink(m_temporaryName.c_str());
-		return;
+		// No process id is that long.
+		if (p_id.size() > 9)
+			return false;
+		const long id = std::strtol(p_id.c_str(), NULL, 10);
+		if (id <= 0)
+			return false;
+		return kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
 	}
-	m_failed = false;
+
+	// The id in a name of the form "<file>.<digits>.new", or empty.
+	std::string TemporaryFileId(const std::string& p_name, const std::string& p_file)
+	{
+		const std::string prefix = p_file + ".";
+		const size_t suffixLength = sizeof(TEMPORARY_SUFFIX) - 1;
+		if (p_name.size() <= prefix.size() + suffixLength || p_name.compare(0, prefix.size(), prefix) != 0
+			|| p_name.compare(p_name.size() - suffixLength, suffixLength, TEMPORARY_SUFFIX) != 0)
+			return std::string();
+		const std::string id = p_name.substr(prefix.size(), p_name.size() - prefix.size() - suffixLength);
+		return id.find_first_not_of("0123456789") == std::string::npos ? id : std::string();
+	}
+}
+
+brindle2AtomicFile::brindle2AtomicFile(const char* p_fileName)
+	: m_fileName(p_fileName), m_file(NULL), m_failed(false)
+{
+	m_failed = !Open();
 }
 
 brindle2AtomicFile::~brindle2AtomicFile()
 {
 	Discard();
+}
+
+// Creates the temporary file beside the file the name leads to, with that
+// file's permission bits; false when the file must not or cannot be saved.
+bool brindle2AtomicFile::Open()
+{
+	if (!FollowLinks(m_fileName))
+		return false;
+	RemoveLeftovers();
+	struct stat status;
+	const bool exists = stat(m_fileName.c_str(), &status) == 0;
+	if (!exists && errno != ENOENT)
+		return false;
+	// The owner's write bit is the player's say, even for root, whom access() lets through.
+	if (exists && ((status.st_mode & S_IWUSR) == 0 || access(m_fileName.c_str(), W_OK) != 0))
+		return false;
+
+	const std::string temporaryName = m_fileName + "." + std::to_string((long)getpid()) + TEMPORARY_SUFFIX;
+	const int descriptor = open(temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+	if (descriptor < 0)
+		return false;
+	m_temporaryName = temporaryName;
+	if (exists && fchmod(descriptor, status.st_mode & 07777) != 0)
+	{
+		close(descriptor);
+		return false;
+	}
+	m_file = fdopen(descriptor, "w");
+	if (m_file == NULL)
+	{
+		close(descriptor);
+		return false;
+	}
+	return true;
+}
+
+// Removes the temporary files of this file that no running process owns:
+// a save killed part-way leaves one, and nothing else would remove it.
+void brindle2AtomicFile::RemoveLeftovers() const
+{
+	const std::string folder = Folder(m_fileName);
+	const std::string file = m_fileName.substr(folder.size());
+	DIR* directory = opendir(folder.empty() ? "." : folder.c_str());
+	if (directory == NULL)
+		return;
+	const std::string ownId = std::to_string((long)getpid());
+	for (struct dirent* entry = readdir(directory); entry != NULL; entry = readdir(directory))
+	{
+		const std::string id = TemporaryFileId(entry->d_name, file);
+		if (!id.empty() && (id == ownId || !ProcessRuns(id)))
+			unlink((folder + entry->d_name).c_str());
+	}
+	closedir(directory);
 }
 
 bool brindle2AtomicFile::Print(const char* p_format, ...)
@@ -67,6 +166,14 @@ bool brindle2AtomicFile::Commit()
 	}
 	m_failed = true; // committed: nothing more may be printed or removed
 	m_temporaryName.clear();
+	// The rename itself reaches the disk with its folder.
+	const std::string folder = Folder(m_fileName);
+	const int directory = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+	if (directory >= 0)
+	{
+		fsync(directory);
+		close(directory);
+	}
 	return true;
 }
 

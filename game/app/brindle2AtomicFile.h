@@ -4,10 +4,24 @@
 #include <cstdio>
 #include <string>
 
-// Writes a file in the working directory so that it is never left truncated
-// or empty: the text goes to a temporary file beside it, which replaces the
-// old file only once every write, the flush and the close have succeeded.
-// Otherwise the temporary file is removed and the old file stays as it was.
+// Writes a file (a name relative to the working directory, or a path) so
+// that it is never left truncated or empty, and so that it stays the file
+// the player set up:
+// - The text goes to a temporary file beside the file, named after it with
+//   ".<process id>.new" appended, which replaces the file only once every
+//   write, the flush to disk and the close have succeeded. Otherwise the
+//   temporary file is removed and the old file stays as it was. Killed at
+//   any moment, the save leaves the old or the new full text.
+// - A symbolic link is followed (through any chain of links): the file it
+//   points to is replaced, in its own folder, and the link stays.
+// - A file that its owner may not write (judged by the mode bits, so root
+//   is held to it too), or that this process may not write, is left
+//   untouched, and Commit fails.
+// - The new file takes the old file's permission bits; a file made for the
+//   first time takes 0666 less the umask, as any new file.
+// - Temporary files of this same file left by a save that was killed are
+//   removed; a temporary file of a process that still runs is its own, in
+//   use, and is left alone. So a process saves one file once at a time.
 class brindle2AtomicFile
 {
 public:
@@ -15,7 +29,8 @@ public:
 	// Removes the temporary file unless it was committed.
 	~brindle2AtomicFile();
 
-	// Like fprintf; returns false once any write has failed.
+	// Like fprintf; returns false once any write has failed (or the file
+	// cannot be saved at all).
 	bool Print(const char* p_format, ...) __attribute__((format(printf, 2, 3)));
 	// Replaces the file with what was printed; true on success.
 	bool Commit();
@@ -24,6 +39,8 @@ private:
 	brindle2AtomicFile(const brindle2AtomicFile&) = delete;
 	brindle2AtomicFile& operator=(const brindle2AtomicFile&) = delete;
 
+	bool Open();
+	void RemoveLeftovers() const;
 	void Discard();
 
 	std::string m_fileName;

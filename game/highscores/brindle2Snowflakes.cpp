@@ -10,11 +10,13 @@
 #include <GL/gl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 const char brindle2SNOWFLAKES_ERROR__UNABLE_TO_OPEN_DEFINITION[] = "(brindle2Snowflakes::[constructor]) unable to open the definition of the snowflakes";
 const char brindle2SNOWFLAKES_ERROR__INCOMPLETE_DEFINITION[] = "(brindle2Snowflakes::[constructor]) the definition of the snowflakes does not contain the members necessary to define the snowflakes";
 const char brindle2SNOWFLAKES_ERROR__MIN_VELOCITY_NOT_BELOW_MAX_VELOCITY[] = "(brindle2Snowflakes::[constructor] the definition of the snowflakes is malformed, the min. velocity per tick of a snowflake is >= the max. velocity per tick";
 const char brindle2SNOWFLAKES_ERROR__MIN_SCALE_NOT_BELOW_MAX_SCALE[] = "(brindle2Snowflakes::[constructor] the definition of the snowflakes is malformed, the min. scale of a snowflake is >= the max. scale";
+const char brindle2SNOWFLAKES_ERROR__NOT_ENOUGH_MEMORY[] = "(brindle2Snowflakes::[constructor]) not enough memory for the snowflakes of the definition";
 const char brindle2SNOWFLAKES_ERROR__IMPOSSIBLE_CORNER[] = "(brindle2Snowflakes::BottomLeft{...}/TopRight{...}) tried to set a corner to an impossible coordinate (i.e., the top-right corner <= the bottom-left corner)";
 
 const char brindle2SNOWFLAKES_DEFINITION_MEMBER__SNOWFLAKES[] = "snowflakes";
@@ -117,7 +119,9 @@ void brindle2Snowflakes::ReadDefinition()
 
 void brindle2Snowflakes::CreatePool()
 {
-	m_snowflakes = new brindle2Snowflake_struct[m_noOfSnowflakes]();
+	m_snowflakes = new (std::nothrow) brindle2Snowflake_struct[m_noOfSnowflakes]();
+	if (m_snowflakes == NULL)
+		brindle2ErrorStrings::Fail(m_errorStrings, brindle2SNOWFLAKES_ERROR__NOT_ENOUGH_MEMORY, brindle2SNOWFLAKES_DEFINITION_FILE);
 	for (unsigned int i = 0; i < m_noOfSnowflakes; ++i)
 	{
 		try

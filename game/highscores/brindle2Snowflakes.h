@@ -11,6 +11,7 @@ extern const char brindle2SNOWFLAKES_ERROR__INCOMPLETE_DEFINITION[];
 extern const char brindle2SNOWFLAKES_ERROR__MIN_VELOCITY_NOT_BELOW_MAX_VELOCITY[];
 extern const char brindle2SNOWFLAKES_ERROR__MIN_SCALE_NOT_BELOW_MAX_SCALE[];
 extern const char brindle2SNOWFLAKES_ERROR__IMPOSSIBLE_CORNER[];
+extern const char brindle2SNOWFLAKES_ERROR__NOT_ENOUGH_MEMORY[];
 
 extern const char brindle2SNOWFLAKES_DEFINITION_MEMBER__SNOWFLAKES[];
 extern const char brindle2SNOWFLAKES_DEFINITION_MEMBER__FADE[];
@@ -44,7 +45,8 @@ struct brindle2Snowflake_struct
 
 // Snowflakes that appear at the top of a box, drift down in directions that
 // change now and then, turn as they fall and fade once they leave the box at
-// its sides or bottom. Read from "snowflakes.txt" in the working directory.
+// its sides or bottom. Read from "snowflakes.txt" in the working directory;
+// a pool of snowflakes that does not fit in memory is refused with its name.
 class brindle2Snowflakes
 {
 public:

@@ -9,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -102,5 +108,54 @@ inline std::string Quoted(const std::string& p_text)
 {
 	return " (\"" + p_text + "\")";
 }
+
+// The whole content of a file, bytes as they are.
+inline std::string ReadFile(const std::string& p_path)
+{
+	std::ifstream file(p_path.c_str(), std::ios::binary);
+	std::stringstream text;
+	text << file.rdbuf();
+	return text.str();
+}
+
+// The names in a folder, sorted, without "." and "..".
+inline std::vector<std::string> FileNames(const std::string& p_folder)
+{
+	std::vector<std::string> names;
+	DIR* directory = opendir(p_folder.c_str());
+	if (directory == NULL)
+		return names;
+	for (struct dirent* entry = readdir(directory); entry != NULL; entry = readdir(directory))
+	{
+		const std::string name = entry->d_name;
+		if (name != "." && name != "..")
+			names.push_back(name);
+	}
+	closedir(directory);
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+// Writes fail once a file would grow past a few bytes.
+class SmallFileLimit
+{
+public:
+	SmallFileLimit()
+	{
+		m_handler = signal(SIGXFSZ, SIG_IGN);
+		getrlimit(RLIMIT_FSIZE, &m_limit);
+		struct rlimit small = m_limit;
+		small.rlim_cur = 10;
+		setrlimit(RLIMIT_FSIZE, &small);
+	}
+	~SmallFileLimit()
+	{
+		setrlimit(RLIMIT_FSIZE, &m_limit);
+		signal(SIGXFSZ, m_handler);
+	}
+private:
+	struct rlimit m_limit;
+	sighandler_t m_handler;
+};
 
 #endif

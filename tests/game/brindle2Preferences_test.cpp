@@ -1,27 +1,14 @@
 #include "GameTestSupport.h"
 
-#include "brindle2AtomicFile.h"
 #include "brindle2Preferences.h"
 
 #include "zelHighLevelList.h"
 
-#include <csignal>
-#include <fstream>
-#include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
 {
 	const std::string FILE_NAME = "org.brindlekittens.brindle.preferences";
-
-	std::string Read(const std::string& p_path)
-	{
-		std::ifstream file(p_path.c_str(), std::ios::binary);
-		std::stringstream text;
-		text << file.rdbuf();
-		return text.str();
-	}
 
 	// Files of the folder other than the preferences (left-over temporaries).
 	int OtherFiles(const TempFolder& p_folder)
@@ -29,28 +16,6 @@ namespace
 		const std::string command = "test $(ls -A '" + p_folder.Path() + "' | grep -v -x '" + FILE_NAME + "' | wc -l) -eq 0";
 		return std::system(command.c_str()) == 0 ? 0 : 1;
 	}
-
-	// Writes fail once a file would grow past a few bytes.
-	class SmallFileLimit
-	{
-	public:
-		SmallFileLimit()
-		{
-			m_handler = signal(SIGXFSZ, SIG_IGN);
-			getrlimit(RLIMIT_FSIZE, &m_limit);
-			struct rlimit small = m_limit;
-			small.rlim_cur = 10;
-			setrlimit(RLIMIT_FSIZE, &small);
-		}
-		~SmallFileLimit()
-		{
-			setrlimit(RLIMIT_FSIZE, &m_limit);
-			signal(SIGXFSZ, m_handler);
-		}
-	private:
-		struct rlimit m_limit;
-		sighandler_t m_handler;
-	};
 }
 
 TEST(brindle2Preferences, FileNameIsTheApplicationIdentifier)
@@ -124,7 +89,7 @@ TEST(brindle2Preferences, SavesThreeLinesAndReadsThemBack)
 		preferences.EnableFullscreen();
 		preferences.Save();
 	}
-	EXPECT_EQ(".music=\"no\"\n.sound_fx=\"yes\"\n.fullscreen=\"yes\"", Read(folder.Folder().File(FILE_NAME)));
+	EXPECT_EQ(".music=\"no\"\n.sound_fx=\"yes\"\n.fullscreen=\"yes\"", ReadFile(folder.Folder().File(FILE_NAME)));
 	EXPECT_EQ(0, OtherFiles(folder.Folder()));
 
 	zelStringQueue errors;
@@ -135,7 +100,7 @@ TEST(brindle2Preferences, SavesThreeLinesAndReadsThemBack)
 	preferences.SetDefaults();
 	preferences.DisableSoundFx();
 	preferences.Save();
-	EXPECT_EQ(".music=\"yes\"\n.sound_fx=\"no\"\n.fullscreen=\"no\"", Read(folder.Folder().File(FILE_NAME)));
+	EXPECT_EQ(".music=\"yes\"\n.sound_fx=\"no\"\n.fullscreen=\"no\"", ReadFile(folder.Folder().File(FILE_NAME)));
 	EXPECT_TRUE(Lines(errors).empty());
 }
 
@@ -151,7 +116,7 @@ TEST(brindle2Preferences, AFailedSaveLeavesTheOldFileWhole)
 		SmallFileLimit limit;
 		preferences.Save();
 	}
-	EXPECT_EQ(old, Read(folder.Folder().File(FILE_NAME)));
+	EXPECT_EQ(old, ReadFile(folder.Folder().File(FILE_NAME)));
 	EXPECT_EQ(0, OtherFiles(folder.Folder()));
 	EXPECT_EQ(std::vector<std::string>{ std::string(brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES) + Quoted(FILE_NAME) }, Lines(errors));
 }
@@ -171,37 +136,42 @@ TEST(brindle2Preferences, AFolderThatCannotBeWrittenRecordsOneLine)
 	EXPECT_EQ(std::string(brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES) + Quoted(FILE_NAME), lines[1]);
 }
 
-TEST(brindle2AtomicFile, ReplacesTheFileOnlyOnCommit)
+// The player's file as the player set it up: made read-only, it stays as it
+// is and the run ends with one line; kept elsewhere behind a link, the file
+// there is updated and the link stays.
+TEST(brindle2Preferences, AReadOnlyFileIsNotReplaced)
 {
 	WorkingFolder folder;
-	folder.Folder().Write("table", "old");
-	{
-		brindle2AtomicFile file("table");
-		EXPECT_TRUE(file.Print("%s=%d\n", "new", 1));
-		EXPECT_EQ("old", Read(folder.Folder().File("table")));
-		// Dropped without a commit: the old file stays, the temporary goes.
-	}
-	EXPECT_EQ("old", Read(folder.Folder().File("table")));
-	{
-		brindle2AtomicFile file("table");
-		EXPECT_TRUE(file.Print("%s=%d\n", "new", 2));
-		EXPECT_TRUE(file.Commit());
-	}
-	EXPECT_EQ("new=2\n", Read(folder.Folder().File("table")));
-	EXPECT_EQ(0, std::system(("test $(ls -A '" + folder.Folder().Path() + "' | wc -l) -eq 1").c_str()));
+	const std::string old = ".music=\"no\"\n.sound_fx=\"no\"\n.fullscreen=\"no\"";
+	const std::string path = folder.Folder().File(FILE_NAME);
+	folder.Folder().Write(FILE_NAME, old);
+	ASSERT_EQ(0, chmod(path.c_str(), 0444));
+	zelStringQueue errors;
+	brindle2Preferences preferences(&errors);
+	preferences.EnableMusic();
+	preferences.Save();
+	EXPECT_EQ(old, ReadFile(path));
+	struct stat status;
+	ASSERT_EQ(0, stat(path.c_str(), &status));
+	EXPECT_EQ(0444u, status.st_mode & 07777);
+	EXPECT_EQ(0, OtherFiles(folder.Folder()));
+	EXPECT_EQ(std::vector<std::string>{ std::string(brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES) + Quoted(FILE_NAME) }, Lines(errors));
 }
 
-TEST(brindle2AtomicFile, AWriteThatFailsIsReportedAndNothingIsReplaced)
+TEST(brindle2Preferences, ALinkedFileIsSavedWhereItLives)
 {
 	WorkingFolder folder;
-	folder.Folder().Write("table", "old");
-	brindle2AtomicFile file("table");
-	{
-		SmallFileLimit limit;
-		file.Print("%s\n", "more text than the limit lets through");
-		EXPECT_FALSE(file.Commit());
-	}
-	EXPECT_FALSE(file.Print("late"));
-	EXPECT_EQ("old", Read(folder.Folder().File("table")));
-	EXPECT_EQ(0, std::system(("test $(ls -A '" + folder.Folder().Path() + "' | wc -l) -eq 1").c_str()));
+	TempFolder dotfiles;
+	dotfiles.Write("brindle.preferences", ".music=\"no\"\n.sound_fx=\"no\"\n.fullscreen=\"no\"");
+	ASSERT_EQ(0, symlink(dotfiles.File("brindle.preferences").c_str(), FILE_NAME.c_str()));
+	zelStringQueue errors;
+	brindle2Preferences preferences(&errors);
+	EXPECT_FALSE(preferences.MusicEnabled());
+	preferences.EnableMusic();
+	preferences.Save();
+	struct stat status;
+	ASSERT_EQ(0, lstat(FILE_NAME.c_str(), &status));
+	EXPECT_TRUE(S_ISLNK(status.st_mode));
+	EXPECT_EQ(".music=\"yes\"\n.sound_fx=\"no\"\n.fullscreen=\"no\"", ReadFile(dotfiles.File("brindle.preferences")));
+	EXPECT_TRUE(Lines(errors).empty());
 }

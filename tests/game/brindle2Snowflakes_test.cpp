@@ -1,3 +1,4 @@
+#include "FailingArrays.h"
 #include "GameTestSupport.h"
 
 #include "brindle2Snowflakes.h"
@@ -94,6 +95,18 @@ TEST_F(brindle2SnowflakesTest, BadDefinitionsAreRefused)
 		EXPECT_EQ(c.thrown, Construct(errors)) << c.changes.begin()->first;
 		EXPECT_EQ(c.lines, Lines(errors)) << c.changes.begin()->first;
 	}
+}
+
+TEST_F(brindle2SnowflakesTest, APoolThatDoesNotFitInMemoryIsRefused)
+{
+	std::map<std::string, std::string> members = STRAIGHT_DOWN;
+	members["snowflakes"] = "255";
+	Define(members);
+	{
+		FailingArrays failing(255 * sizeof(brindle2Snowflake_struct));
+		EXPECT_EQ(brindle2SNOWFLAKES_ERROR__NOT_ENOUGH_MEMORY, Construct(m_errors));
+	}
+	EXPECT_EQ(std::vector<std::string>{ brindle2SNOWFLAKES_ERROR__NOT_ENOUGH_MEMORY + Quoted("snowflakes.txt") }, Lines(m_errors));
 }
 
 TEST_F(brindle2SnowflakesTest, MissingFileOrMembersAreRefused)

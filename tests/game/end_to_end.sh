@@ -2,14 +2,16 @@
 # The real program, played as a person would: on a virtual display of its
 # own with an empty preferences folder, it fades in to the title scenery and
 # quits on Ctrl+Q, writing the preferences; a broken game definition stops it
-# at start-up with the exact messages; installed to a prefix, it runs from
-# there; without an audio device it plays in silence; without a display it
-# ends at once with one line; it asks the display to pace its swaps.
-#   end_to_end.sh path/to/brindle path/to/build-folder path/to/libsdlProbe.so
+# at start-up with the exact messages, as does a picture too large for the
+# memory left; installed to a prefix, it runs from there; without an audio
+# device it plays in silence; without a display it ends at once with one
+# line; it asks the display to pace its swaps.
+#   end_to_end.sh path/to/brindle path/to/build-folder path/to/libsdlProbe.so path/to/plain_picture
 set -uo pipefail
 brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 build="$2"
 probe="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
+plain_picture="$4"
 work="$(mktemp -d /tmp/brindle-e2e-XXXXXX)"
 xvfb_pid=""
 game_pid=""
@@ -283,15 +285,20 @@ expect_file "the output without a display" \
 ' "$work/stdout"
 expect_file "the errors without a display" "" "$work/stderr"
 
-# --- Broken game definitions stop the game at start-up, before any window.
+# --- Broken game definitions stop the game at start-up, before any window,
+# and never hang there; the other data files are all in place.
 broken()
 {
   local name="$1" definition="$2" expected="$3"
   mkdir -p "$work/$name/data"
+  for file in "$build"/data/*; do
+    [ "$(basename "$file")" = game.txt ] || ln -s "$(readlink -f "$file")" "$work/$name/data/"
+  done
   cp "$brindle" "$work/$name/brindle"
   printf '%s' "$definition" >"$work/$name/data/game.txt"
-  "$work/$name/brindle" >"$work/$name/stdout" 2>"$work/$name/stderr"
+  timeout -s KILL 30 "$work/$name/brindle" >"$work/$name/stdout" 2>"$work/$name/stderr"
   local status=$?
+  [ "$status" -ne 137 ] || fail "$name: still running after 30 s"
   [ "$status" -ne 0 ] || fail "$name: exit status 0"
   expect_file "$name: the output" "$expected" "$work/$name/stdout"
 }
@@ -308,9 +315,43 @@ broken stipple_repeat_0 "$members.stipple_repeat=\"0\"
 " "Exception thrown: \"$range\"
 Exception logged: \"$range (stipple_repeat)\"
 "
+# A number too large for a double reads as infinite; "greater than 0" must
+# not let it through, or the fade-in never ends.
+broken huge_opacity ".opacity=\"1$(printf '0%.0s' $(seq 400))\"
+.stipple=\"F0F0\"
+.width=\"2\"
+.stipple_repeat=\"2\"
+.delay=\"3000\"
+" "Exception thrown: \"$range\"
+Exception logged: \"$range (opacity)\"
+"
 broken no_members 'game definition without any member' 'Exception thrown: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game"
 Exception logged: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game ("game.txt")"
 '
+
+# --- A picture whose texels do not fit in the memory the game may map (the
+# big kitten at 9000 x 9000 pixels, a gigabyte of texels, under a lowered
+# ulimit -v) ends the game at start-up with the picture's name, not a crash.
+if [ -n "$asan" ]; then
+  echo "skipped: the big picture under ulimit -v (AddressSanitizer reserves terabytes of address space at start, which no such limit allows)"
+else
+  mkdir -p "$work/big/data/_big_kitten"
+  for file in "$build"/data/*; do
+    [ "$(basename "$file")" = _big_kitten ] || ln -s "$(readlink -f "$file")" "$work/big/data/"
+  done
+  cp "$build"/data/_big_kitten/*.txt "$work/big/data/_big_kitten/"
+  "$plain_picture" "$work/big/data/_big_kitten/big_kitten.png" 9000 9000 || fail "plain_picture"
+  cp "$work/big/data/_big_kitten/big_kitten.png" "$work/big/data/_big_kitten/big_kitten_mask.png"
+  cp "$brindle" "$work/big/brindle"
+  (ulimit -v 1600000 && cd "$work/big" && exec timeout -s KILL 60 ./brindle) >"$work/big/stdout" 2>"$work/big/stderr"
+  status=$?
+  [ "$status" -eq 1 ] || { fail "big picture: exit status $status, not 1"; cat "$work/big/stderr"; }
+  expect_file "big picture: the output" 'Exception thrown: "(zel2DTexture::Input2DTexture) not enough memory for the texels of the image"
+Exception logged: "(zel2DTexture::Input2DTexture) not enough memory for the texels of the image ("_big_kitten/big_kitten.png")"
+Exception logged: "(zel2DTexture::[constructor]) exception thrown whilst texture list "_big_kitten/big_kitten.txt" was being input"
+Exception logged: "(zelplaySprite::[constructor (as potential parent)]) error occurred whilst creating sprite from the high-level definition at the specified path ("_big_kitten/big_kitten_sprite.txt")"
+' "$work/big/stdout"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"

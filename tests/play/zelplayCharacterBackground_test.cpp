@@ -9,6 +9,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include "FailingArrays.h"
 #include "Failures.h"
 
 #include <cstdlib>
@@ -241,6 +242,20 @@ TEST_F(CharacterBackgroundTest, FailuresOfTheListAndTheTiledBackgroundReachTheCa
 		Thrown([&] { zelplayCharacterBackground background(m_font.c_str(), 0, 2, &m_errors); }));
 	EXPECT_EQ(Quoted(zelplayTILED_BACKGROUND_ERROR__ZERO_WIDTH__PARENT, m_folder.File("font.txt")), NextRecordedLine(m_errors));
 	EXPECT_TRUE(m_errors.IsEndOfQueue());
+}
+
+TEST_F(CharacterBackgroundTest, TilesThatDoNotFitInMemoryAreRefusedByTheTiledBackground)
+{
+	zelplayCharacterBackground parent(m_font.c_str(), 1, 1, &m_errors);
+	FailingArrays failing(250 * 250);
+	EXPECT_EQ(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT,
+		Thrown([&] { zelplayCharacterBackground background(m_font.c_str(), 250, 250, &m_errors); }));
+	EXPECT_EQ(Quoted(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT, m_folder.File("font.txt")), NextRecordedLine(m_errors));
+	EXPECT_EQ(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD,
+		Thrown([&] { zelplayCharacterBackground child(&parent, 250, 250, &m_errors); }));
+	EXPECT_EQ(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD, NextRecordedLine(m_errors));
+	EXPECT_TRUE(m_errors.IsEndOfQueue());
+	// The refused child was not counted: the parent goes at the end of the scope.
 }
 
 TEST_F(CharacterBackgroundTest, CharactersMapToTheirGlyphs)

@@ -4,6 +4,7 @@
 #include "zelHighLevelList.h"
 #include "zelStringQueue.h"
 
+#include "FailingArrays.h"
 #include "PictureChecks.h"
 #include "TestWindow.h"
 
@@ -269,6 +270,18 @@ TEST_F(SpriteTest, FailuresThrowTheirMessageAndRecordTheirLine)
 	zelplaySprite longest(path.c_str(), &m_errors);
 	EXPECT_EQ(255, longest.NoOfFrames());
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
+}
+
+TEST_F(SpriteTest, FramesThatDoNotFitInMemoryAreRefused)
+{
+	const std::string path = m_folder.File("sprite.txt");
+	m_folder.Write("sprite.txt", Definition(FRAMES, 10, "bHalt"));
+	{
+		FailingArrays failing(4 * sizeof(zel2DTexture*));
+		EXPECT_EQ(zelplaySPRITE_ERROR__NOT_ENOUGH_MEMORY, Thrown([&] { zelplaySprite sprite(path.c_str(), &m_errors); }));
+	}
+	EXPECT_EQ(std::vector<std::string>{ zelplaySPRITE_ERROR__NOT_ENOUGH_MEMORY + std::string(" (\"") + path + "\")" },
+		RecordedLines(m_errors));
 }
 
 TEST_F(SpriteTest, MissingArgumentsAndFilesAreRefused)

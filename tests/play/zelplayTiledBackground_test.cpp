@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "FailingArrays.h"
 #include "Failures.h"
 
 #include <cstdlib>
@@ -155,6 +156,35 @@ TEST_F(TiledBackgroundTest, TextureListFailuresReachTheCallerUnchanged)
 		Thrown([&] { zelplayTiledBackground background(missing.c_str(), 1, 1, &m_errors); }));
 	EXPECT_EQ(Quoted(zel2DTEXTURE_LIST_ERROR__UNABLE_TO_OPEN_LIST, missing), NextRecordedLine(m_errors));
 	EXPECT_TRUE(m_errors.IsEndOfQueue());
+}
+
+// What was made is released on the way out (the sanitizer run checks it).
+TEST_F(TiledBackgroundTest, TilesThatDoNotFitInMemoryAreRefused)
+{
+	const struct { const char* name; size_t failingBytes; } cases[] = {
+		{"the grid of 200 x 100 tiles", 200 * 100},
+		{"the list of three tile textures", 3 * sizeof(zel2DTexture*)},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		FailingArrays failing(c.failingBytes);
+		EXPECT_EQ(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT,
+			Thrown([&] { zelplayTiledBackground background(m_colours.c_str(), 200, 100, &m_errors); }));
+		EXPECT_EQ(Quoted(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT, m_colours), NextRecordedLine(m_errors));
+		EXPECT_TRUE(m_errors.IsEndOfQueue());
+	}
+
+	zelplayTiledBackground parent(m_colours.c_str(), 1, 1, &m_errors);
+	{
+		FailingArrays failing(200 * 100);
+		EXPECT_EQ(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD,
+			Thrown([&] { zelplayTiledBackground child(&parent, 200, 100, &m_errors); }));
+		zelplayTiledBackground smaller(&parent, 100, 100, &m_errors);
+	}
+	EXPECT_EQ(zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD, NextRecordedLine(m_errors));
+	EXPECT_TRUE(m_errors.IsEndOfQueue());
+	// The refused child was never counted: the parent goes at the scope's end.
 }
 
 TEST_F(TiledBackgroundTest, TexturesOfDifferentSizesAreRefusedEvenWithTheSamePaddedSize)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FailingArrays.h"
 #include "Failures.h"
 
 #include <cstdlib>
@@ -369,6 +370,20 @@ TEST_F(UIButtonsTest, ListFailuresAreRecordedWithThePath)
 			EXPECT_EQ(line, NextRecordedLine(m_errors));
 		EXPECT_TRUE(m_errors.IsEndOfQueue());
 	}
+}
+
+TEST_F(UIButtonsTest, ButtonsThatDoNotFitInMemoryAreRefused)
+{
+	const std::string path = WriteList("many.txt", 255);
+	zelplayUIButtons* made = NULL;
+	{
+		FailingArrays failing(255 * sizeof(zelplayUIButton_struct));
+		EXPECT_EQ(zelplayUIBUTTONS_ERROR__NOT_ENOUGH_MEMORY,
+			Thrown([&] { made = new zelplayUIButtons(path.c_str(), m_font, &m_errors); }));
+	}
+	EXPECT_EQ(nullptr, made);
+	EXPECT_EQ(WithPath(zelplayUIBUTTONS_ERROR__NOT_ENOUGH_MEMORY, path), NextRecordedLine(m_errors));
+	EXPECT_TRUE(m_errors.IsEndOfQueue());
 }
 
 TEST_F(UIButtonsTest, NullArgumentsAreRefusedBare)

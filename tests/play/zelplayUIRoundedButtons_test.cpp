@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "FailingArrays.h"
 #include "Failures.h"
 
 #include <cmath>
@@ -365,6 +366,28 @@ TEST_F(UIRoundedButtonsTest, DefinitionValuesAreCheckedAgainstTheirBounds)
 		}
 		EXPECT_TRUE(m_errors.IsEndOfQueue());
 	}
+}
+
+TEST_F(UIRoundedButtonsTest, OutlinesThatDoNotFitInMemoryAreRefused)
+{
+	TempFolder folder;
+	const std::string path = folder.File("definition.txt");
+	folder.Write("definition.txt", ".vertices=\"255\"\n.stipple=\"FFFF\"\n.stipple_repeat=\"1\"\n.hover_stipple=\"FFFF\"\n"
+		".hover_stipple_repeat=\"1\"\n.width=\"1.0\"\n.hover_width=\"1.0\"\n.disabled_a=\"0.5\"\n.margin=\"4\"\n");
+	zelplayUIRoundedButtons* made = NULL;
+	{
+		// Four corners of 255 points, two coordinates each.
+		FailingArrays failing(4 * 255 * 2 * sizeof(double));
+		EXPECT_EQ(zelplayUIROUNDED_BUTTONS_ERROR__NOT_ENOUGH_MEMORY,
+			Thrown([&] { made = new zelplayUIRoundedButtons(path.c_str(), BUTTONS, m_font, &m_errors); }));
+	}
+	EXPECT_EQ(nullptr, made);
+	EXPECT_EQ(WithPath(zelplayUIROUNDED_BUTTONS_ERROR__NOT_ENOUGH_MEMORY, path), NextRecordedLine(m_errors));
+	EXPECT_TRUE(m_errors.IsEndOfQueue());
+	// The same definition with memory enough.
+	made = new zelplayUIRoundedButtons(path.c_str(), BUTTONS, m_font, &m_errors);
+	delete made;
+	EXPECT_TRUE(m_errors.IsEndOfQueue());
 }
 
 TEST_F(UIRoundedButtonsTest, FailedConstructionReleasesWhatItBuilt)

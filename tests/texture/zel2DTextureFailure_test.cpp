@@ -2,14 +2,24 @@
 #include "zelHighLevelList.h"
 #include "zelStringQueue.h"
 
+#include "PlainPicture.h"
 #include "TestWindow.h"
 #include "TextureFixtures.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
+
+// The sanitizers' allocator ends the program when memory runs out; told so,
+// it fails the allocation instead, as the system's does.
+extern "C" const char* __asan_default_options()
+{
+	return "allocator_may_return_null=1";
+}
 
 using namespace TextureFixtures;
 
@@ -53,6 +63,36 @@ namespace
 		TempFolder m_folder;
 		zelStringQueue m_errors;
 		std::string m_image;
+	};
+
+	// While it lives, the process may map only so many more bytes than it
+	// has mapped now, as under a lowered "ulimit -v".
+	class AddressSpaceLimit
+	{
+	public:
+		explicit AddressSpaceLimit(unsigned long long p_moreBytes)
+		{
+			getrlimit(RLIMIT_AS, &m_limit);
+			struct rlimit lowered = m_limit;
+			lowered.rlim_cur = MappedBytes() + p_moreBytes;
+			EXPECT_EQ(0, setrlimit(RLIMIT_AS, &lowered));
+		}
+		~AddressSpaceLimit()
+		{
+			setrlimit(RLIMIT_AS, &m_limit);
+		}
+	private:
+		static unsigned long long MappedBytes()
+		{
+			std::ifstream status("/proc/self/status");
+			std::string word;
+			unsigned long long kilobytes = 0;
+			while (status >> word)
+				if (word == "VmSize:" && status >> kilobytes)
+					break;
+			return kilobytes * 1024;
+		}
+		struct rlimit m_limit;
 	};
 }
 
@@ -162,6 +202,42 @@ TEST_F(TextureFailure, ImageBeyondTheLargestOpenGLTextureIsRefused)
 	const std::vector<std::string> expected = {
 		Quoted(zel2DTEXTURE_LIST_ERROR__IMAGE_TOO_LARGE, tall), WHILST + path + WAS_BEING_INPUT };
 	EXPECT_EQ(expected, NewlyRecordedLines(m_errors));
+}
+
+// 8193 x 8193 pixels pad to 16384 x 16384 texels, a gigabyte, while the
+// picture's surfaces take a quarter of that. With room for the surfaces but
+// not the texels, the buffer they are packed in cannot be had; with room for
+// that buffer too but not for OpenGL's copy, the upload fails.
+TEST_F(TextureFailure, TexelsBeyondTheMemoryLeftAreRefused)
+{
+	GLint largest = 0;
+	glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+	if (largest < 16384)
+		GTEST_SKIP() << "OpenGL refuses the picture for its size first";
+	const std::string big = m_folder.File("big.png");
+	ASSERT_TRUE(WritePlainPicture(big, 8193, 8193, 170, 200, 230));
+	const std::string path = List(Listing("good", m_image) + Listing("big", big));
+	const unsigned long long MEGABYTE = 1024 * 1024;
+	const struct { const char* name; unsigned long long room; } cases[] =
+	{
+		{ "no room for the texels", 600 * MEGABYTE },
+		{ "no room for OpenGL's copy", 1700 * MEGABYTE },
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		const char* thrown;
+		{
+			AddressSpaceLimit limit(c.room);
+			thrown = Construct(path, &m_errors);
+		}
+		EXPECT_EQ(zel2DTEXTURE_LIST_ERROR__NOT_ENOUGH_MEMORY, thrown);
+		const std::vector<std::string> expected = {
+			Quoted(zel2DTEXTURE_LIST_ERROR__NOT_ENOUGH_MEMORY, big), WHILST + path + WAS_BEING_INPUT };
+		EXPECT_EQ(expected, NewlyRecordedLines(m_errors));
+	}
+	// The failed upload's error is not left pending for later calls.
+	EXPECT_EQ(GL_NO_ERROR, glGetError());
 }
 
 TEST_F(TextureFailure, WithoutErrorQueueFailuresStillThrow)

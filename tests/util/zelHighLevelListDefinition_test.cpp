@@ -232,6 +232,9 @@ TEST_F(DefinitionTest, FailuresOfTheListAreRecordedByItThenWithThePath)
 	{
 		{ "a=string;<=:2;>=:5\n", zelHLL_ERROR__IMPOSSIBLE_RANGE_OF_LENGTHS, "a" },
 		{ "a=int;>=:5;<=:5\n", zelHLL_ERROR__IMPOSSIBLE_RANGE, "a" },
+		// Bounds beyond every double would let every value through, or none.
+		{ "a=sci_double;>:1e400\n", zelHLL_ERROR__IMPOSSIBLE_RANGE, "a" },
+		{ "a=sci_double;>=:0;<=:1e999\n", zelHLL_ERROR__IMPOSSIBLE_RANGE, "a" },
 		{ "a=int\na=double\n", zelHLL_ERROR__MEMBER_LABEL_FOUND, "a" },
 		{ "break=b\nb=int\n", zelHLL_ERROR__BREAK_MEMBER_LABEL_NOT_FOUND, "b" },
 		{ "a=int\nbreak=a,\n", zelHLL_ERROR__BREAK_MEMBER_LABEL_NOT_FOUND, "" },

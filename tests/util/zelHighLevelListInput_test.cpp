@@ -303,6 +303,13 @@ TEST_F(ValueTest, DoublesPlainAndScientific)
 	m_list.SetDoubleIsInScientificNotation("sci", true);
 	m_list.SetDoubleMemberRange("sci", zelHLL_MEMBER_RANGE__GREATER, 0.0);
 	m_list.SetDoubleMemberRange("sci", zelHLL_MEMBER_RANGE__LESS_OR_EQUAL, 1000.0);
+	m_list.NewMember("wide", zelHLL_MEMBER_TYPE__DOUBLE);
+	m_list.SetDoubleIsInScientificNotation("wide", true);
+	m_list.NewMember("positive", zelHLL_MEMBER_TYPE__DOUBLE);
+	m_list.SetDoubleMemberRange("positive", zelHLL_MEMBER_RANGE__GREATER, 0.0);
+	// Beyond the largest double: it reads as infinite.
+	const std::string huge = "1" + std::string(400, '0');
+	const std::string negativeHuge = "-" + huge;
 	const struct
 	{
 		const char* m_label;
@@ -312,6 +319,14 @@ TEST_F(ValueTest, DoublesPlainAndScientific)
 	} cases[] =
 	{
 		{ "plain", "-.25", nullptr, -0.25 },
+		{ "plain", huge.c_str(), zelHLL_ERROR__OUT_OF_RANGE, 0 },
+		{ "plain", negativeHuge.c_str(), zelHLL_ERROR__OUT_OF_RANGE, 0 },
+		{ "positive", huge.c_str(), zelHLL_ERROR__OUT_OF_RANGE, 0 },
+		{ "wide", "1e308", nullptr, 1e308 },
+		{ "wide", "1e-400", nullptr, 0.0 },
+		{ "wide", "1e400", zelHLL_ERROR__OUT_OF_RANGE, 0 },
+		{ "wide", "-1e400", zelHLL_ERROR__OUT_OF_RANGE, 0 },
+		{ "wide", huge.c_str(), zelHLL_ERROR__OUT_OF_RANGE, 0 },
 		{ "plain", "1e3", zelSTRING2NO_ERROR__CONVERSION_ERROR, 0 },
 		{ "plain", ".", zelSTRING2NO_ERROR__POINT_ONLY_STRING, 0 },
 		{ "sci", "1e3", nullptr, 1000.0 },

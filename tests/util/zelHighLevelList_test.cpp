@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -199,6 +200,25 @@ TEST_F(HighLevelListTest, DoubleRangeRefusesOnlyCrossedBounds)
 	EXPECT_EQ(Thrown([&] { Give("scale", "\"0.5\""); }), zelHLL_ERROR__OUT_OF_RANGE);
 	Give("scale", "\"0.25\"");
 	EXPECT_DOUBLE_EQ(m_list.Double("scale"), 0.25);
+}
+
+TEST_F(HighLevelListTest, ABoundThatIsNotFiniteIsImpossible)
+{
+	const double bounds[] = { INFINITY, -INFINITY, NAN };
+	const zelHLL_MEMBER_RANGE kinds[] = { zelHLL_MEMBER_RANGE__GREATER_OR_EQUAL, zelHLL_MEMBER_RANGE__LESS_OR_EQUAL,
+		zelHLL_MEMBER_RANGE__GREATER, zelHLL_MEMBER_RANGE__LESS };
+	for (double bound : bounds)
+	{
+		for (zelHLL_MEMBER_RANGE kind : kinds)
+		{
+			SCOPED_TRACE(std::to_string(bound) + " kind " + std::to_string(kind));
+			EXPECT_EQ(Thrown([&] { m_list.SetDoubleMemberRange("scale", kind, bound); }), zelHLL_ERROR__IMPOSSIBLE_RANGE);
+			EXPECT_EQ(NewlyRecordedLines(m_errors), Lines({ WithLabel(zelHLL_ERROR__IMPOSSIBLE_RANGE, "scale") }));
+		}
+	}
+	// Still without bounds.
+	Give("scale", "\"-12.5\"");
+	EXPECT_DOUBLE_EQ(m_list.Double("scale"), -12.5);
 }
 
 TEST_F(HighLevelListTest, AnInclusiveBoundReplacesAnExclusiveOne)
