@@ -29,7 +29,7 @@ bool brindle2DataFile::OpenIfPresent(const char* p_unableToOpen)
 	return m_file != NULL;
 }
 
-bool brindle2DataFile::ReadListing(zelHighLevelList& p_list)
+bool brindle2DataFile::ReadListing(zelHighLevelList& p_list, brindle2DATA_FILE_LISTING p_complete)
 {
 	try
 	{
@@ -42,12 +42,15 @@ bool brindle2DataFile::ReadListing(zelHighLevelList& p_list)
 			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, p_message, m_fileName);
 		throw;
 	}
+	if (p_complete == brindle2DATA_FILE_LISTING__BREAK_MEMBERS)
+		return p_list.AllBreakMembersHaveBeenInput();
 	return p_list.AllMembersHaveBeenInput();
 }
 
-void brindle2DataFile::ReadOnlyListing(zelHighLevelList& p_list, const char* p_incomplete)
+void brindle2DataFile::ReadOnlyListing(zelHighLevelList& p_list, const char* p_incomplete,
+	brindle2DATA_FILE_LISTING p_complete)
 {
-	const bool complete = ReadListing(p_list);
+	const bool complete = ReadListing(p_list, p_complete);
 	Close();
 	if (!complete)
 		Fail(p_incomplete);
