@@ -1,5 +1,6 @@
 #include "brindleGame.h"
 
+#include "brindle2Cursor.h"
 #include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
 #include "brindle2Music.h"
@@ -91,6 +92,7 @@ void brindleGame::EmptyResources()
 	m_bigKittenShadowSprite = NULL;
 	m_background = NULL;
 	m_snowflakes = NULL;
+	m_cursor = NULL;
 	m_music = NULL;
 }
 
@@ -177,6 +179,7 @@ void brindleGame::CreateResources()
 	m_snowflakes->TopRightY(brindleSCREEN_HEIGHT);
 	m_snowflakes->BottomLeftX(brindlePLAYFIELD_BOTTOM_LEFT_X);
 	m_snowflakes->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
+	m_cursor = new brindle2Cursor(m_errorStrings);
 	m_music = new brindle2Music(m_errorStrings);
 
 	if (m_preferences->MusicEnabled())
@@ -199,6 +202,7 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	}
 	Destroy(m_background);
 	Destroy(m_snowflakes);
+	Destroy(m_cursor);
 	Destroy(m_music);
 	Destroy(m_font);
 	Destroy(m_bigKittenSprite);
@@ -291,6 +295,23 @@ void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) con
 	}
 }
 
+void brindleGame::MoveCursor(const SDL_Event& p_event)
+{
+	if (p_event.type == SDL_MOUSEMOTION)
+		m_cursor->MoveMouse(p_event.motion.x, brindleSCREEN_HEIGHT - p_event.motion.y);
+	else if (p_event.type == SDL_MOUSEBUTTONDOWN)
+		m_cursor->MoveMouse(p_event.button.x, brindleSCREEN_HEIGHT - p_event.button.y);
+}
+
+void brindleGame::PlaceCursorAtPointer()
+{
+	int x = 0;
+	int y = 0;
+	SDL_PumpEvents();
+	SDL_GetMouseState(&x, &y);
+	m_cursor->MoveMouse(static_cast<short>(x), static_cast<short>(brindleSCREEN_HEIGHT - y));
+}
+
 Uint32 brindleGame::Elapsed(Uint32& p_ticks)
 {
 	const Uint32 now = SDL_GetTicks();
@@ -305,19 +326,23 @@ int brindleGame::TitleScreen()
 	Uint32 elapsed = 0;
 	Uint32 ticks = SDL_GetTicks();
 	FadeIn();
+	PlaceCursorAtPointer();
 	while (m_fadeState != brindleFADE_STATE__FINISHED)
 	{
 		SDL_Event event;
 		while (SDL_PollEvent(&event))
 		{
-			if (TakesInput(result))
-				HandleCommonEvent(event, result);
+			if (!TakesInput(result))
+				continue;
+			HandleCommonEvent(event, result);
+			MoveCursor(event);
 		}
 		if (result != SCREEN_NONE)
 			FadeOut();
 
 		glClear(GL_COLOR_BUFFER_BIT);
 		RenderScenery(elapsed);
+		m_cursor->Render();
 		RenderFade(elapsed);
 		SDL_GL_SwapBuffers();
 		elapsed = Elapsed(ticks);
