@@ -74,3 +74,15 @@ const char* brindle2DataFile::FileName() const
 {
 	return m_fileName;
 }
+
+void brindle2DataFile::DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper)
+{
+	p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__INT);
+	p_list.SetIntMemberRange(p_label, p_lower, p_upper);
+}
+
+void brindle2DataFile::DefinePositiveDouble(zelHighLevelList& p_list, const char* p_label)
+{
+	p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__DOUBLE);
+	p_list.SetDoubleMemberRange(p_label, zelHLL_MEMBER_RANGE__GREATER, 0.0);
+}

@@ -59,6 +59,11 @@ public:
 
 	const char* FileName() const;
 
+	// The two member declarations most data files need: an integer within
+	// inclusive bounds, and a double above 0.
+	static void DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper);
+	static void DefinePositiveDouble(zelHighLevelList& p_list, const char* p_label);
+
 private:
 	brindle2DataFile(const brindle2DataFile&) = delete;
 	brindle2DataFile& operator=(const brindle2DataFile&) = delete;

@@ -74,22 +74,10 @@ namespace
 		return SCREEN_NONE;
 	}
 
-	void DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper)
-	{
-		p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__INT);
-		p_list.SetIntMemberRange(p_label, p_lower, p_upper);
-	}
-
-	void DefinePositiveDouble(zelHighLevelList& p_list, const char* p_label)
-	{
-		p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__DOUBLE);
-		p_list.SetDoubleMemberRange(p_label, zelHLL_MEMBER_RANGE__GREATER, 0.0);
-	}
-
 	void DefineListing(zelHighLevelList& p_list)
 	{
-		DefineInt(p_list, brindle2BUTTONS_LIST_MEMBER__X, -32767, 32767);
-		DefineInt(p_list, brindle2BUTTONS_LIST_MEMBER__Y, -32767, 32767);
+		brindle2DataFile::DefineInt(p_list, brindle2BUTTONS_LIST_MEMBER__X, -32767, 32767);
+		brindle2DataFile::DefineInt(p_list, brindle2BUTTONS_LIST_MEMBER__Y, -32767, 32767);
 		p_list.NewMember(brindle2BUTTONS_LIST_MEMBER__MESSAGE, zelHLL_MEMBER_TYPE__STRING);
 		zelStringQueue names;
 		for (const Message& message : MESSAGES)
@@ -168,14 +156,14 @@ void brindle2Buttons::InputHighLevelButtonDefinition(const char* p_definitionPat
 	list.NewMember(brindle2BUTTONS_DEFINITION_MEMBER__DISABLED_A, zelHLL_MEMBER_TYPE__DOUBLE);
 	list.SetDoubleMemberRange(brindle2BUTTONS_DEFINITION_MEMBER__DISABLED_A, zelHLL_MEMBER_RANGE__GREATER, 0.0);
 	list.SetDoubleMemberRange(brindle2BUTTONS_DEFINITION_MEMBER__DISABLED_A, zelHLL_MEMBER_RANGE__LESS, 1.0);
-	DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__MARGIN, 0, 255);
-	DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__CORNER, 2, 255);
+	brindle2DataFile::DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__MARGIN, 0, 255);
+	brindle2DataFile::DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__CORNER, 2, 255);
 	list.NewMember(brindle2BUTTONS_DEFINITION_MEMBER__STIPPLE, zelHLL_MEMBER_TYPE__HEX_INT);
-	DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__STIPPLE_REPEAT, 1, 256);
+	brindle2DataFile::DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__STIPPLE_REPEAT, 1, 256);
 	list.NewMember(brindle2BUTTONS_DEFINITION_MEMBER__HOVER_STIPPLE, zelHLL_MEMBER_TYPE__HEX_INT);
-	DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__HOVER_STIPPLE_REPEAT, 1, 256);
-	DefinePositiveDouble(list, brindle2BUTTONS_DEFINITION_MEMBER__WIDTH);
-	DefinePositiveDouble(list, brindle2BUTTONS_DEFINITION_MEMBER__HOVER_WIDTH);
+	brindle2DataFile::DefineInt(list, brindle2BUTTONS_DEFINITION_MEMBER__HOVER_STIPPLE_REPEAT, 1, 256);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2BUTTONS_DEFINITION_MEMBER__WIDTH);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2BUTTONS_DEFINITION_MEMBER__HOVER_WIDTH);
 
 	brindle2DataFile file(p_definitionPath, m_errorStrings);
 	file.Open(brindle2BUTTONS_ERROR__UNABLE_TO_OPEN_DEFINITION);
@@ -314,32 +302,31 @@ void brindle2Buttons::Unhover()
 	m_hover = false;
 }
 
-void brindle2Buttons::Enable(int p_message)
+void brindle2Buttons::Switch(int p_message, bool brindle2Button_struct::*p_flag, bool p_value)
 {
 	for (unsigned int i = 0; i < m_noOfButtons; ++i)
 		if (m_buttons[i].message == p_message)
-			m_buttons[i].enabled = true;
+			m_buttons[i].*p_flag = p_value;
+}
+
+void brindle2Buttons::Enable(int p_message)
+{
+	Switch(p_message, &brindle2Button_struct::enabled, true);
 }
 
 void brindle2Buttons::Disable(int p_message)
 {
-	for (unsigned int i = 0; i < m_noOfButtons; ++i)
-		if (m_buttons[i].message == p_message)
-			m_buttons[i].enabled = false;
+	Switch(p_message, &brindle2Button_struct::enabled, false);
 }
 
 void brindle2Buttons::ShowButton(int p_message)
 {
-	for (unsigned int i = 0; i < m_noOfButtons; ++i)
-		if (m_buttons[i].message == p_message)
-			m_buttons[i].visible = true;
+	Switch(p_message, &brindle2Button_struct::visible, true);
 }
 
 void brindle2Buttons::HideButton(int p_message)
 {
-	for (unsigned int i = 0; i < m_noOfButtons; ++i)
-		if (m_buttons[i].message == p_message)
-			m_buttons[i].visible = false;
+	Switch(p_message, &brindle2Button_struct::visible, false);
 }
 
 void brindle2Buttons::EmbedInSpeechBubble(brindle2SpeechBubble* p_bubble)

@@ -96,6 +96,8 @@ private:
 	// the margin of the point.
 	bool ButtonAt(short p_x, short p_y, unsigned char* p_button) const;
 	bool TakesMouse() const;
+	// Sets the flag of every button with the message.
+	void Switch(int p_message, bool brindle2Button_struct::*p_flag, bool p_value);
 	void RenderButton(unsigned char p_button, float p_alpha) const;
 
 	unsigned char m_noOfButtons;

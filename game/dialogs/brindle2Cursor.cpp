@@ -22,15 +22,6 @@ const char brindle2CURSOR_DEFINITION_FILE[] = "cursor.txt";
 const char brindle2CURSOR_PAW_SPRITE_FILE[] = "_big_kitten_paw/big_kitten_paw_sprite.txt";
 const char brindle2CURSOR_SHADOW_SPRITE_FILE[] = "_big_kitten_paw_shadow/big_kitten_paw_shadow_sprite.txt";
 
-namespace
-{
-	void DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper)
-	{
-		p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__INT);
-		p_list.SetIntMemberRange(p_label, p_lower, p_upper);
-	}
-}
-
 brindle2Cursor::brindle2Cursor(zelStringQueue* p_errorStrings)
 	: m_paw(NULL), m_shadow(NULL), m_shadowXOffset(0), m_shadowYOffset(0), m_hotPointXOffset(0),
 	m_hotPointYOffset(0), m_embedded(false), m_bubble(NULL), m_errorStrings(p_errorStrings)
@@ -57,10 +48,10 @@ brindle2Cursor::~brindle2Cursor()
 void brindle2Cursor::ReadDefinition()
 {
 	zelHighLevelList list(m_errorStrings);
-	DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__SHADOW_X_OFF, -127, 127);
-	DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__SHADOW_Y_OFF, -127, 127);
-	DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__HOTPOINT_X_OFF, 0, 255);
-	DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__HOTPOINT_Y_OFF, 0, 255);
+	brindle2DataFile::DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__SHADOW_X_OFF, -127, 127);
+	brindle2DataFile::DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__SHADOW_Y_OFF, -127, 127);
+	brindle2DataFile::DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__HOTPOINT_X_OFF, 0, 255);
+	brindle2DataFile::DefineInt(list, brindle2CURSOR_DEFINITION_MEMBER__HOTPOINT_Y_OFF, 0, 255);
 	brindle2DataFile file(brindle2CURSOR_DEFINITION_FILE, m_errorStrings);
 	file.Open(brindle2CURSOR_ERROR__UNABLE_TO_OPEN_DEFINITION);
 	file.ReadOnlyListing(list, brindle2CURSOR_ERROR__INCOMPLETE_DEFINITION);

@@ -75,23 +75,24 @@ void brindle2RoundedOutline::Corners(brindle2CONNECTOR p_connector, bool p_conne
 	p_corners[connector].m_noOfPoints = p_connectorPoint ? 1 : 0;
 }
 
-void brindle2RoundedOutline::Draw(unsigned short p_width, unsigned short p_height, brindle2CONNECTOR p_connector) const
+void brindle2RoundedOutline::Polygon(unsigned short p_width, unsigned short p_height, brindle2CONNECTOR p_connector,
+	bool p_connectorPoint) const
 {
 	zelplayRoundedOutlineCorner_struct corners[zelplayROUNDED_OUTLINE_CORNER__COUNT];
-	Corners(p_connector, true, corners);
+	Corners(p_connector, p_connectorPoint, corners);
 	glBegin(GL_POLYGON);
 	zelplayRoundedOutline::Vertices(p_width, p_height, m_margin, corners);
 	glEnd();
 }
 
+void brindle2RoundedOutline::Draw(unsigned short p_width, unsigned short p_height, brindle2CONNECTOR p_connector) const
+{
+	Polygon(p_width, p_height, p_connector, true);
+}
+
 void brindle2RoundedOutline::Fill(unsigned short p_width, unsigned short p_height, brindle2CONNECTOR p_connector) const
 {
-	zelplayRoundedOutlineCorner_struct corners[zelplayROUNDED_OUTLINE_CORNER__COUNT];
-	Corners(p_connector, false, corners);
-	glBegin(GL_POLYGON);
-	zelplayRoundedOutline::Vertices(p_width, p_height, m_margin, corners);
-	glEnd();
-
+	Polygon(p_width, p_height, p_connector, false);
 	const zelplayROUNDED_OUTLINE_CORNER connector = OutlineCorner(p_connector);
 	if (connector == zelplayROUNDED_OUTLINE_CORNER__COUNT)
 		return;

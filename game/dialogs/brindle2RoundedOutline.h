@@ -43,6 +43,8 @@ private:
 	// or none at all (a straight cut) when p_connectorPoint is false.
 	void Corners(brindle2CONNECTOR p_connector, bool p_connectorPoint,
 		zelplayRoundedOutlineCorner_struct p_corners[zelplayROUNDED_OUTLINE_CORNER__COUNT]) const;
+	void Polygon(unsigned short p_width, unsigned short p_height, brindle2CONNECTOR p_connector,
+		bool p_connectorPoint) const;
 
 	unsigned char m_margin;
 	unsigned char m_corner;

@@ -61,12 +61,6 @@ namespace
 		brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CONNECTOR__NONE,
 	};
 
-	void DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper)
-	{
-		p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__INT);
-		p_list.SetIntMemberRange(p_label, p_lower, p_upper);
-	}
-
 	void DefineFraction(zelHighLevelList& p_list, const char* p_label)
 	{
 		p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__DOUBLE);
@@ -124,8 +118,8 @@ brindle2SpeechBubble::~brindle2SpeechBubble()
 
 void brindle2SpeechBubble::DefineMembers(zelHighLevelList& p_list) const
 {
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__MARGIN, 0, 255);
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CORNER, 2, 255);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__MARGIN, 0, 255);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CORNER, 2, 255);
 	p_list.NewMember(brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__LINE, zelHLL_MEMBER_TYPE__DOUBLE);
 	p_list.SetDoubleMemberRange(brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__LINE, zelHLL_MEMBER_RANGE__GREATER, 0.0);
 	p_list.NewMember(brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CONNECTOR, zelHLL_MEMBER_TYPE__STRING);
@@ -134,18 +128,18 @@ void brindle2SpeechBubble::DefineMembers(zelHighLevelList& p_list) const
 		brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CONNECTOR__BOTTOM_LEFT, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CONNECTOR__TOP_RIGHT,
 		brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CONNECTOR__BOTTOM_RIGHT, (const char*)NULL);
 	p_list.SetIgnoreCaseOfAcceptableStrings(brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CONNECTOR, true);
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__FADE, 0, 65535);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__FADE, 0, 65535);
 
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__XOFF, -127, 127);
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__YOFF, -127, 127);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__XOFF, -127, 127);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__YOFF, -127, 127);
 	DefineFraction(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__COLOUR_R);
 	DefineFraction(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__COLOUR_G);
 	DefineFraction(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__COLOUR_B);
 	DefineFraction(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__COLOUR_A);
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CHAR_XOFF, -127, 127);
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CHAR_YOFF, -127, 127);
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__W, 1, 255);
-	DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__H, 1, 255);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CHAR_XOFF, -127, 127);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CHAR_YOFF, -127, 127);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__W, 1, 255);
+	brindle2DataFile::DefineInt(p_list, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__H, 1, 255);
 
 	p_list.NewBreakMembers(brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__MARGIN, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CORNER,
 		brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__LINE, brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CONNECTOR,

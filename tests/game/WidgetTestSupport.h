@@ -5,10 +5,13 @@
 // like the game's, reading its tiles back as text, and where textured quads
 // were drawn.
 
+#include "Failures.h"
 #include "Feedback.h"
 #include "GameTestSupport.h"
 
 #include "zelplayTiledBackground.h"
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +37,51 @@ inline void WriteFont(const WorkingFolder& p_folder)
 		list += ".label=\"glyph" + std::to_string(i) + "\"\n.path=\"" + p_folder.Fixture("glyph.png")
 			+ "\"\n.type=\"ui8888\"\n.filtering=\"nearest\"\n\n";
 	p_folder.Folder().Write("font.txt", list);
+}
+
+// A test with that font in a working folder of its own. The font refuses
+// destruction while a child lives, so the test fails if a widget leaves one.
+class WidgetTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		TestWindow::Open();
+		TestWindow::Clear();
+		WriteFont(m_folder);
+		m_font = new zelplayTiledBackground("font.txt", 1, 1, &m_errors);
+	}
+
+	void TearDown() override
+	{
+		EXPECT_EQ(nullptr, Thrown([&] { delete m_font; }));
+	}
+
+	WorkingFolder m_folder;
+	zelStringQueue m_errors;
+	zelplayTiledBackground* m_font = NULL;
+};
+
+// What the game expects after any drawing: polygons filled, no stipple,
+// texturing on, lines 1 pixel wide, opaque white, the modelview matrix where
+// it was (the identity).
+inline void ExpectTheDrawingStateRestored()
+{
+	GLint polygonMode[2] = { 0, 0 };
+	glGetIntegerv(GL_POLYGON_MODE, polygonMode);
+	EXPECT_EQ(GL_FILL, polygonMode[0]);
+	EXPECT_EQ(GL_FILL, polygonMode[1]);
+	EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+	EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+	GLfloat width = 0;
+	glGetFloatv(GL_LINE_WIDTH, &width);
+	EXPECT_EQ(1.0f, width);
+	GLfloat colour[4] = { 0, 0, 0, 0 };
+	glGetFloatv(GL_CURRENT_COLOR, colour);
+	EXPECT_EQ(std::vector<GLfloat>({ 1, 1, 1, 1 }), std::vector<GLfloat>(colour, colour + 4));
+	GLfloat matrix[16];
+	glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+	EXPECT_EQ(std::vector<GLfloat>({ 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 }), std::vector<GLfloat>(matrix, matrix + 16));
 }
 
 // One row of tiles (counted from the bottom) as text, empty tiles as spaces,

@@ -39,45 +39,22 @@ namespace
 		return text;
 	}
 
-	// Dark pixels of one column, from y0 to y1: the thickness of a horizontal line on white.
-	int DarkPixels(int p_x, int p_y0, int p_y1)
-	{
-		int dark = 0;
-		for (int y = p_y0; y <= p_y1; ++y)
-			if (TestWindow::PixelIs(p_x, y, 0, 0, 0, 64))
-				++dark;
-		return dark;
-	}
-
-	class brindle2ButtonsTest : public ::testing::Test
+	class brindle2ButtonsTest : public WidgetTest
 	{
 	protected:
 		void SetUp() override
 		{
-			TestWindow::Open();
-			TestWindow::Clear();
-			WriteFont(m_folder);
+			WidgetTest::SetUp();
 			m_folder.Folder().Write(DEFINITION, Listing(LOOK));
 			// A bubble that fades in and out in 100 ms.
 			m_folder.Folder().Write(BUBBLE, Listing({ { "margin", "4" }, { "corner", "2" }, { "line", "1" },
 				{ "connector", "none" }, { "fade", "100" } }));
-			m_font = new zelplayTiledBackground("font.txt", 1, 1, &m_errors);
-		}
-
-		// The font refuses destruction while any button's text lives.
-		void TearDown() override
-		{
-			EXPECT_EQ(nullptr, Thrown([&] { delete m_font; }));
 		}
 
 		void List(const std::vector<Button>& p_buttons) const
 		{
 			m_folder.Folder().Write(LIST, ListOf(p_buttons));
 		}
-
-		WorkingFolder m_folder;
-		zelStringQueue m_errors;
-		zelplayTiledBackground* m_font = NULL;
 	};
 }
 
@@ -230,8 +207,8 @@ TEST_F(brindle2ButtonsTest, DisabledButtonsAreFaintAndShowNoHover)
 	brindle2Buttons buttons(DEFINITION, LIST, m_font, &m_errors);
 	// The top edges lie at y 116 and 216; 10 pixels in from the left both
 	// stipple patterns draw.
-	const auto yesLine = [] { return DarkPixels(110, 105, 130); };
-	const auto noLine = [] { return DarkPixels(310, 205, 230); };
+	const auto yesLine = [] { return TestWindow::DarkPixels(110, 105, 130); };
+	const auto noLine = [] { return TestWindow::DarkPixels(310, 205, 230); };
 	const auto draw = [&] {
 		TestWindow::Clear(1, 1, 1);
 		buttons.Render();
@@ -283,17 +260,7 @@ TEST_F(brindle2ButtonsTest, RenderLeavesTheDrawingStateAsTheGameExpectsIt)
 
 	buttons.Render();
 
-	GLint polygonMode[2] = { 0, 0 };
-	glGetIntegerv(GL_POLYGON_MODE, polygonMode);
-	EXPECT_EQ(GL_FILL, polygonMode[0]);
-	EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
-	EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
-	GLfloat width = 0;
-	glGetFloatv(GL_LINE_WIDTH, &width);
-	EXPECT_EQ(1.0f, width);
-	GLfloat colour[4] = { 0, 0, 0, 0 };
-	glGetFloatv(GL_CURRENT_COLOR, colour);
-	EXPECT_EQ(std::vector<GLfloat>({ 1, 1, 1, 1 }), std::vector<GLfloat>(colour, colour + 4));
+	ExpectTheDrawingStateRestored();
 }
 
 TEST_F(brindle2ButtonsTest, ListsHoldAtMost255Buttons)

@@ -46,31 +46,13 @@ namespace
 		return p_members;
 	}
 
-	class brindle2SpeechBubbleTest : public ::testing::Test
+	class brindle2SpeechBubbleTest : public WidgetTest
 	{
 	protected:
-		void SetUp() override
-		{
-			TestWindow::Open();
-			TestWindow::Clear();
-			WriteFont(m_folder);
-			m_font = new zelplayTiledBackground("font.txt", 1, 1, &m_errors);
-		}
-
-		// The font refuses destruction while any text of a bubble lives.
-		void TearDown() override
-		{
-			EXPECT_EQ(nullptr, Thrown([&] { delete m_font; }));
-		}
-
 		void Define(const Members& p_members) const
 		{
 			m_folder.Folder().Write(BUBBLE, Listing(p_members));
 		}
-
-		WorkingFolder m_folder;
-		zelStringQueue m_errors;
-		zelplayTiledBackground* m_font = NULL;
 	};
 
 	// A layout's tiles, 24 x 6, like a bubble's but smaller.
@@ -505,17 +487,5 @@ TEST_F(brindle2SpeechBubbleTest, RenderLeavesTheDrawingStateAsTheGameExpectsIt)
 
 	bubble.Render(0);
 
-	GLint polygonMode[2] = { 0, 0 };
-	glGetIntegerv(GL_POLYGON_MODE, polygonMode);
-	EXPECT_EQ(GL_FILL, polygonMode[0]);
-	EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
-	GLfloat width = 0;
-	glGetFloatv(GL_LINE_WIDTH, &width);
-	EXPECT_EQ(1.0f, width);
-	GLfloat colour[4] = { 0, 0, 0, 0 };
-	glGetFloatv(GL_CURRENT_COLOR, colour);
-	EXPECT_EQ(std::vector<GLfloat>({ 1, 1, 1, 1 }), std::vector<GLfloat>(colour, colour + 4));
-	GLfloat matrix[16];
-	glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
-	EXPECT_EQ(0.0f, matrix[12]);
+	ExpectTheDrawingStateRestored();
 }

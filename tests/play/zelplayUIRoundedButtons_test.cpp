@@ -33,16 +33,6 @@ namespace
 		return std::string(p_message) + " (\"" + p_path + "\")";
 	}
 
-	// Dark pixels of one column, from y0 to y1: the thickness of a horizontal line on white.
-	int DarkPixels(int p_x, int p_y0, int p_y1)
-	{
-		int dark = 0;
-		for (int y = p_y0; y <= p_y1; ++y)
-			if (TestWindow::PixelIs(p_x, y, 0, 0, 0, 64))
-				++dark;
-		return dark;
-	}
-
 	class UIRoundedButtonsTest : public ::testing::Test
 	{
 	protected:
@@ -177,8 +167,8 @@ TEST_F(UIRoundedButtonsTest, OnlyTheEnabledButtonUnderTheMouseGetsTheHoverLine)
 	zelplayUIRoundedButtons buttons(OCTAGON, BUTTONS, m_font, &m_errors);
 	// The top edges lie at y 112 (HELLO) and 212 (GO); 10 pixels in from the
 	// left both stipple patterns draw.
-	const auto helloLine = [] { return DarkPixels(110, 100, 125); };
-	const auto goLine = [] { return DarkPixels(310, 200, 225); };
+	const auto helloLine = [] { return TestWindow::DarkPixels(110, 100, 125); };
+	const auto goLine = [] { return TestWindow::DarkPixels(310, 200, 225); };
 	const auto lastStipple = [] {
 		GLint pattern = 0;
 		GLint repeat = 0;
