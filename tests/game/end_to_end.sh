@@ -227,6 +227,10 @@ expect_paw()
   fi
 }
 
+# Before the mouse moves, the paw already stands where the pointer is.
+eval "$(xdotool getmouselocation --shell)"
+expect_paw "before the mouse moves" "$X" "$Y" "$work/title.txt"
+
 xdotool mousemove 100 300
 sleep 0.5
 /usr/bin/import -window root "$work/paw1.png"
