@@ -2,6 +2,7 @@
 
 #include "zelHighLevelList.h"
 #include "zelplayMaths.h"
+#include "zelplayRoundedOutline.h"
 
 #include <GL/gl.h>
 
@@ -196,43 +197,21 @@ void zelplayUIRoundedButtons::Render(double p_opacity)
 	}
 }
 
-namespace
-{
-	// Corner coordinates are summed in doubles and truncated toward zero.
-	void CornerVertex(double p_x, double p_y)
-	{
-		glVertex2i(static_cast<GLint>(p_x), static_cast<GLint>(p_y));
-	}
-}
-
 // The text rectangle grown by the margin on every side, each corner replaced by
 // a quarter circle of the corner points around the text rectangle's corner.
 void zelplayUIRoundedButtons::RenderRoundedRect(unsigned char p_button)
 {
-	const int w = ButtonWidthInPixels(p_button);
-	const int h = ButtonHeightInPixels(p_button);
-	const int m = Margin();
-	const unsigned int n = m_vertices;
+	zelplayRoundedOutlineCorner_struct corners[zelplayROUNDED_OUTLINE_CORNER__COUNT];
+	for (unsigned int corner = 0; corner < zelplayROUNDED_OUTLINE_CORNER__COUNT; ++corner)
+	{
+		corners[corner].m_points = m_cornerPoints + corner * m_vertices;
+		corners[corner].m_noOfPoints = m_vertices;
+	}
 
 	glPushMatrix();
 	glTranslatef(ButtonBottomLeftX(p_button), ButtonBottomLeftY(p_button), 0.0f);
 	glBegin(GL_POLYGON);
-	glVertex2i(0, h + m);
-	glVertex2i(w, h + m);
-	for (unsigned int k = 0; k < n; ++k)
-		CornerVertex(w + m_cornerPoints[k][0], h + m_cornerPoints[k][1]);
-	glVertex2i(w + m, h);
-	glVertex2i(w + m, 0);
-	for (unsigned int k = n; k < 2 * n; ++k)
-		CornerVertex(w + m_cornerPoints[k][0], m_cornerPoints[k][1]);
-	glVertex2i(w, -m);
-	glVertex2i(0, -m);
-	for (unsigned int k = 2 * n; k < 3 * n; ++k)
-		CornerVertex(m_cornerPoints[k][0], m_cornerPoints[k][1]);
-	glVertex2i(-m, 0);
-	glVertex2i(-m, h);
-	for (unsigned int k = 3 * n; k < 4 * n; ++k)
-		CornerVertex(m_cornerPoints[k][0], h + m_cornerPoints[k][1]);
+	zelplayRoundedOutline::Vertices(ButtonWidthInPixels(p_button), ButtonHeightInPixels(p_button), Margin(), corners);
 	glEnd();
 	glPopMatrix();
 }

@@ -29,7 +29,7 @@ bool brindle2DataFile::OpenIfPresent(const char* p_unableToOpen)
 	return m_file != NULL;
 }
 
-bool brindle2DataFile::ReadListing(zelHighLevelList& p_list)
+bool brindle2DataFile::ReadListing(zelHighLevelList& p_list, brindle2DATA_FILE_LISTING p_complete)
 {
 	try
 	{
@@ -42,12 +42,15 @@ bool brindle2DataFile::ReadListing(zelHighLevelList& p_list)
 			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, p_message, m_fileName);
 		throw;
 	}
+	if (p_complete == brindle2DATA_FILE_LISTING__BREAK_MEMBERS)
+		return p_list.AllBreakMembersHaveBeenInput();
 	return p_list.AllMembersHaveBeenInput();
 }
 
-void brindle2DataFile::ReadOnlyListing(zelHighLevelList& p_list, const char* p_incomplete)
+void brindle2DataFile::ReadOnlyListing(zelHighLevelList& p_list, const char* p_incomplete,
+	brindle2DATA_FILE_LISTING p_complete)
 {
-	const bool complete = ReadListing(p_list);
+	const bool complete = ReadListing(p_list, p_complete);
 	Close();
 	if (!complete)
 		Fail(p_incomplete);
@@ -70,4 +73,16 @@ void brindle2DataFile::Close()
 const char* brindle2DataFile::FileName() const
 {
 	return m_fileName;
+}
+
+void brindle2DataFile::DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper)
+{
+	p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__INT);
+	p_list.SetIntMemberRange(p_label, p_lower, p_upper);
+}
+
+void brindle2DataFile::DefinePositiveDouble(zelHighLevelList& p_list, const char* p_label)
+{
+	p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__DOUBLE);
+	p_list.SetDoubleMemberRange(p_label, zelHLL_MEMBER_RANGE__GREATER, 0.0);
 }

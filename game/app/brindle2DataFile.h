@@ -15,6 +15,14 @@ enum brindle2DATA_FILE_READING_ERROR
 	brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME = 1
 };
 
+// What makes a listing complete: every member of the list, or every break
+// member (the others being optional).
+enum brindle2DATA_FILE_LISTING
+{
+	brindle2DATA_FILE_LISTING__ALL_MEMBERS = 0,
+	brindle2DATA_FILE_LISTING__BREAK_MEMBERS = 1
+};
+
 // One data file of the game, read listing by listing through a high-level
 // list. The file is open from a successful Open until the reading ends, the
 // first reading error, Close or destruction, whichever comes first, so no
@@ -35,19 +43,26 @@ public:
 	// recorded, and the result says whether the file is open.
 	bool OpenIfPresent(const char* p_unableToOpen);
 
-	// Reads the next listing into p_list and returns whether every member
-	// came; false means the file is exhausted. A reading error closes the
-	// file and is thrown on as p_readingError says.
-	bool ReadListing(zelHighLevelList& p_list);
+	// Reads the next listing into p_list and returns whether it is complete
+	// as p_complete says; false means the file is exhausted. A reading error
+	// closes the file and is thrown on as p_readingError says.
+	bool ReadListing(zelHighLevelList& p_list,
+		brindle2DATA_FILE_LISTING p_complete = brindle2DATA_FILE_LISTING__ALL_MEMBERS);
 	// Reads the file's one listing and closes it; fails with p_incomplete
-	// when a member is missing.
-	void ReadOnlyListing(zelHighLevelList& p_list, const char* p_incomplete);
+	// when a member it needs is missing.
+	void ReadOnlyListing(zelHighLevelList& p_list, const char* p_incomplete,
+		brindle2DATA_FILE_LISTING p_complete = brindle2DATA_FILE_LISTING__ALL_MEMBERS);
 
 	// Records p_message with the file name and throws it.
 	[[noreturn]] void Fail(const char* p_message) const;
 	void Close();
 
 	const char* FileName() const;
+
+	// The two member declarations most data files need: an integer within
+	// inclusive bounds, and a double above 0.
+	static void DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper);
+	static void DefinePositiveDouble(zelHighLevelList& p_list, const char* p_label);
 
 private:
 	brindle2DataFile(const brindle2DataFile&) = delete;

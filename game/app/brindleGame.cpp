@@ -1,5 +1,6 @@
 #include "brindleGame.h"
 
+#include "brindle2Cursor.h"
 #include "brindle2DataFile.h"
 #include "brindle2Difficulty.h"
 #include "brindle2Eliminations.h"
@@ -95,6 +96,7 @@ void brindleGame::EmptyResources()
 	m_bigKittenShadowSprite = NULL;
 	m_background = NULL;
 	m_snowflakes = NULL;
+	m_cursor = NULL;
 	m_difficulty = NULL;
 	m_eliminations = NULL;
 	m_playfieldTiles = NULL;
@@ -205,6 +207,7 @@ void brindleGame::CreateResources()
 	m_snowflakes->TopRightY(brindleSCREEN_HEIGHT);
 	m_snowflakes->BottomLeftX(brindlePLAYFIELD_BOTTOM_LEFT_X);
 	m_snowflakes->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
+	m_cursor = new brindle2Cursor(m_errorStrings);
 	m_difficulty = new brindle2Difficulty(brindlePLAYFIELD_HEIGHT);
 	m_playfieldTiles = new zelplayTiledBackground("playfield.txt", 1, 1, m_errorStrings);
 	m_eliminations = new brindle2Eliminations(brindlePLAYFIELD_WIDTH);
@@ -235,6 +238,7 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	}
 	Destroy(m_background);
 	Destroy(m_snowflakes);
+	Destroy(m_cursor);
 	Destroy(m_eliminations);
 	Destroy(m_playfield);
 	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
@@ -335,6 +339,23 @@ void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) con
 	}
 }
 
+void brindleGame::MoveCursor(const SDL_Event& p_event)
+{
+	if (p_event.type == SDL_MOUSEMOTION)
+		m_cursor->MoveMouse(p_event.motion.x, brindleSCREEN_HEIGHT - p_event.motion.y);
+	else if (p_event.type == SDL_MOUSEBUTTONDOWN)
+		m_cursor->MoveMouse(p_event.button.x, brindleSCREEN_HEIGHT - p_event.button.y);
+}
+
+void brindleGame::PlaceCursorAtPointer()
+{
+	int x = 0;
+	int y = 0;
+	SDL_PumpEvents();
+	SDL_GetMouseState(&x, &y);
+	m_cursor->MoveMouse(static_cast<short>(x), static_cast<short>(brindleSCREEN_HEIGHT - y));
+}
+
 Uint32 brindleGame::Elapsed(Uint32& p_ticks)
 {
 	const Uint32 now = SDL_GetTicks();
@@ -349,19 +370,23 @@ int brindleGame::TitleScreen()
 	Uint32 elapsed = 0;
 	Uint32 ticks = SDL_GetTicks();
 	FadeIn();
+	PlaceCursorAtPointer();
 	while (m_fadeState != brindleFADE_STATE__FINISHED)
 	{
 		SDL_Event event;
 		while (SDL_PollEvent(&event))
 		{
-			if (TakesInput(result))
-				HandleCommonEvent(event, result);
+			if (!TakesInput(result))
+				continue;
+			HandleCommonEvent(event, result);
+			MoveCursor(event);
 		}
 		if (result != SCREEN_NONE)
 			FadeOut();
 
 		glClear(GL_COLOR_BUFFER_BIT);
 		RenderScenery(elapsed);
+		m_cursor->Render();
 		RenderFade(elapsed);
 		SDL_GL_SwapBuffers();
 		elapsed = Elapsed(ticks);

@@ -10,6 +10,7 @@ class zelStringQueue;
 class zelplayBackground;
 class zelplaySprite;
 class zelplayTiledBackground;
+class brindle2Cursor;
 class brindle2Difficulty;
 class brindle2Eliminations;
 class brindle2Music;
@@ -115,6 +116,10 @@ private:
 
 	// The event handling that every screen shares: quitting.
 	void HandleCommonEvent(const SDL_Event& p_event, int& p_result) const;
+	// The paw follows the mouse; SDL's y counts downwards.
+	void MoveCursor(const SDL_Event& p_event);
+	// Where the pointer already is when a screen starts, before it moves.
+	void PlaceCursorAtPointer();
 	bool TakesInput(int p_result) const;
 	// Milliseconds since p_ticks, which becomes now.
 	static Uint32 Elapsed(Uint32& p_ticks);
@@ -127,6 +132,7 @@ private:
 	zelplaySprite* m_bigKittenShadowSprite;
 	zelplayBackground* m_background;
 	brindle2Snowflakes* m_snowflakes;
+	brindle2Cursor* m_cursor;
 	brindle2Difficulty* m_difficulty;
 	brindle2Eliminations* m_eliminations;
 	zelplayTiledBackground* m_playfieldTiles;

@@ -42,18 +42,6 @@ namespace
 		const long v = random() % 100;
 		return (p_high - p_low) / 100.0 * v + p_low;
 	}
-
-	void DefineInt(zelHighLevelList& p_list, const char* p_label, int p_lower, int p_upper)
-	{
-		p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__INT);
-		p_list.SetIntMemberRange(p_label, p_lower, p_upper);
-	}
-
-	void DefinePositiveDouble(zelHighLevelList& p_list, const char* p_label)
-	{
-		p_list.NewMember(p_label, zelHLL_MEMBER_TYPE__DOUBLE);
-		p_list.SetDoubleMemberRange(p_label, zelHLL_MEMBER_RANGE__GREATER, 0.0);
-	}
 }
 
 brindle2Snowflakes::brindle2Snowflakes(zelStringQueue* p_errorStrings)
@@ -86,16 +74,16 @@ void brindle2Snowflakes::ReadDefinition()
 	brindle2DataFile file(brindle2SNOWFLAKES_DEFINITION_FILE, m_errorStrings);
 	file.Open(brindle2SNOWFLAKES_ERROR__UNABLE_TO_OPEN_DEFINITION);
 	zelHighLevelList list(m_errorStrings);
-	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__SNOWFLAKES, 1, 255);
-	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__FADE);
-	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__ROTATE);
-	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_VELOCITY);
-	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_VELOCITY);
-	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SPAWN, 0, 65535);
-	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SPAWN, 0, 65535);
-	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SCALE);
-	DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SCALE);
-	DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION_DELAY, 0, 65535);
+	brindle2DataFile::DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__SNOWFLAKES, 1, 255);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__FADE);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__ROTATE);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_VELOCITY);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_VELOCITY);
+	brindle2DataFile::DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SPAWN, 0, 65535);
+	brindle2DataFile::DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SPAWN, 0, 65535);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MIN_SCALE);
+	brindle2DataFile::DefinePositiveDouble(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__MAX_SCALE);
+	brindle2DataFile::DefineInt(list, brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION_DELAY, 0, 65535);
 	list.NewMember(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_TYPE__DOUBLE);
 	list.SetDoubleMemberRange(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_RANGE__GREATER_OR_EQUAL, 0.0);
 	list.SetDoubleMemberRange(brindle2SNOWFLAKES_DEFINITION_MEMBER__DIRECTION, zelHLL_MEMBER_RANGE__LESS, 360.0);

@@ -101,3 +101,32 @@ TEST(brindle2DataFileTest, FailuresCloseTheFileAndRecordInTheirShapes)
 		EXPECT_EQ(c.lines, RecordedLines(errors));
 	}
 }
+
+TEST(brindle2DataFileTest, AListingOfBreakMembersIsCompleteWithoutItsOptionalMembers)
+{
+	struct Case { const char* text; brindle2DATA_FILE_LISTING complete; const char* thrown; };
+	const Case cases[] =
+	{
+		{ ".a=\"1\"\n", brindle2DATA_FILE_LISTING__BREAK_MEMBERS, NULL },
+		{ ".b=\"2\"\n.a=\"1\"\n", brindle2DATA_FILE_LISTING__BREAK_MEMBERS, NULL },
+		{ "", brindle2DATA_FILE_LISTING__BREAK_MEMBERS, INCOMPLETE },
+		{ ".a=\"1\"\n", brindle2DATA_FILE_LISTING__ALL_MEMBERS, INCOMPLETE },
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.text);
+		WorkingFolder folder;
+		folder.Folder().Write(FILE_NAME, c.text);
+		zelStringQueue errors;
+		zelHighLevelList list(&errors);
+		Define(list);
+		list.NewBreakMembers("a", (const char*)NULL);
+		brindle2DataFile file(FILE_NAME, &errors);
+		file.Open(UNABLE_TO_OPEN);
+		EXPECT_EQ(c.thrown, Thrown([&] { file.ReadOnlyListing(list, INCOMPLETE, c.complete); }));
+		if (c.thrown == NULL)
+			EXPECT_EQ(1, list.Int("a"));
+		else
+			EXPECT_EQ((std::vector<std::string>{ Quoted(INCOMPLETE, FILE_NAME) }), RecordedLines(errors));
+	}
+}

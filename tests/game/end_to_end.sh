@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The real program, played as a person would: on a virtual display of its
-# own with an empty preferences folder, it fades in to the title scenery and
-# quits on Ctrl+Q, writing the preferences; a broken game definition stops it
-# at start-up with the exact messages, as does a picture too large for the
-# memory left; installed to a prefix, it runs from there; without an audio
-# device it plays in silence; without a display it ends at once with one
-# line; it asks the display to pace its swaps.
+# own with an empty preferences folder, it fades in to the title scenery, the
+# kitten's paw follows the mouse, and it quits on Ctrl+Q, writing the
+# preferences; a broken game definition stops it at start-up with the exact
+# messages, as does a picture too large for the memory left; installed to a
+# prefix, it runs from there; without an audio device it plays in silence;
+# without a display it ends at once with one line; it asks the display to
+# pace its swaps.
 #   end_to_end.sh path/to/brindle path/to/build-folder path/to/libsdlProbe.so path/to/plain_picture
 set -uo pipefail
 brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -194,6 +195,64 @@ END {
   dashes("top of the playfield", across[191] > across[192] ? across[191] : across[192], 220)
   exit failed > 0
 }' "$work/title.txt" || fail "the border lines"
+
+# The paw follows the mouse: moved with xdotool, the paw's picture stands
+# with its hot point ("cursor.txt") at the pointer. SDL's y counts down and
+# the game's up, so the picture's top-left corner lies at
+# (x - hot x, y - 32 + hot y) in the screenshot.
+hot_x="$(sed -n 's/^\.hotpoint_x_off="\(.*\)"$/\1/p' "$build/data/cursor.txt")"
+hot_y="$(sed -n 's/^\.hotpoint_y_off="\(.*\)"$/\1/p' "$build/data/cursor.txt")"
+paw="$build/data/_big_kitten_paw"
+paste -d ' ' \
+  <(/usr/bin/convert "$paw/big_kitten_paw.png" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk '{ print (NR - 1) % 32, int((NR - 1) / 32), $1, $2, $3 }') \
+  <(/usr/bin/convert "$paw/big_kitten_paw_mask.png" -depth 8 gray:- | od -An -v -tu1 -w1) >"$work/paw.txt"
+
+# paw_at X Y SHOT_TXT: how many of the paw's opaque pixels the screenshot
+# shows with the paw's top-left corner for a pointer at (X, Y), as "matched total".
+paw_at()
+{
+  awk -v left=$(($1 - hot_x)) -v top=$(($2 - 32 + hot_y)) '
+    FILENAME == ARGV[1] { if ($6 == 255) { want[($1 + left) " " ($2 + top)] = $3 " " $4 " " $5; total++ } next }
+    ($1 " " $2) in want {
+      split(want[$1 " " $2], c, " ")
+      if ((c[1] - $3) ^ 2 <= 64 && (c[2] - $4) ^ 2 <= 64 && (c[3] - $5) ^ 2 <= 64) matched++
+    }
+    END { print matched + 0, total }' "$work/paw.txt" "$3"
+}
+
+# expect_paw NAME X Y SHOT_TXT [absent]: at least 95% of the paw there (or at most 20%).
+expect_paw()
+{
+  local counts matched total
+  counts="$(paw_at "$2" "$3" "$4")"
+  matched="${counts% *}"
+  total="${counts#* }"
+  if [ "${5:-}" = absent ]; then
+    [ $((matched * 5)) -le "$total" ] || fail "$1: the paw is still drawn at ($2, $3) ($matched of $total pixels)"
+  else
+    [ "$total" -gt 100 ] && [ $((matched * 100)) -ge $((total * 95)) ] ||
+      fail "$1: the paw is not drawn at the pointer ($2, $3): $matched of $total pixels"
+  fi
+}
+
+# Before the mouse moves, the paw already stands where the pointer is.
+eval "$(xdotool getmouselocation --shell)"
+expect_paw "before the mouse moves" "$X" "$Y" "$work/title.txt"
+
+xdotool mousemove 100 300
+sleep 0.5
+/usr/bin/import -window root "$work/paw1.png"
+pixels "$work/paw1.png" >"$work/paw1.txt"
+expect_paw "after moving the mouse" 100 300 "$work/paw1.txt"
+xdotool mousemove 560 150
+sleep 0.5
+/usr/bin/import -window root "$work/paw2.png"
+pixels "$work/paw2.png" >"$work/paw2.txt"
+expect_paw "after moving the mouse again" 560 150 "$work/paw2.txt"
+expect_paw "where the mouse was" 100 300 "$work/paw2.txt" absent
+if [ -n "${BRINDLE_SCREENSHOTS:-}" ]; then
+  cp "$work/paw1.png" "$BRINDLE_SCREENSHOTS/title_paw.png"
+fi
 
 # "q" without Ctrl is not a quit request.
 xdotool windowfocus --sync "$window" 2>/dev/null

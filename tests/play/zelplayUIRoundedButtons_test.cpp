@@ -1,5 +1,6 @@
 #include "zelplayUIRoundedButtons.h"
 
+#include "Feedback.h"
 #include "TestWindow.h"
 #include "zelHighLevelList.h"
 #include "zelStringQueue.h"
@@ -31,89 +32,6 @@ namespace
 	std::string WithPath(const char* p_message, const std::string& p_path)
 	{
 		return std::string(p_message) + " (\"" + p_path + "\")";
-	}
-
-	struct Point
-	{
-		int x;
-		int y;
-		bool operator==(const Point& p_other) const { return x == p_other.x && y == p_other.y; }
-	};
-
-	std::ostream& operator<<(std::ostream& p_stream, const Point& p_point)
-	{
-		return p_stream << "(" << p_point.x << ", " << p_point.y << ")";
-	}
-
-	struct Colour
-	{
-		float red;
-		float green;
-		float blue;
-		float alpha;
-	};
-
-	// What OpenGL's feedback mode reports of a drawing: every outline drawn
-	// with the polygon mode GL_LINE as its vertices in order, and the colours
-	// of the outlines and of the filled (text) polygons.
-	struct Drawing
-	{
-		std::vector<std::vector<Point>> outlines;
-		std::vector<Colour> outlineColours;
-		std::vector<Colour> textColours;
-	};
-
-	Drawing Capture(const std::function<void()>& p_draw)
-	{
-		const int VALUES_PER_VERTEX = 7;	// x, y, z, red, green, blue, alpha
-		std::vector<GLfloat> buffer(1 << 16);
-		glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
-		glRenderMode(GL_FEEDBACK);
-		p_draw();
-		const int size = glRenderMode(GL_RENDER);
-		EXPECT_GE(size, 0) << "feedback buffer too small";
-
-		Drawing drawing;
-		for (int i = 0; i < size;)
-		{
-			const int token = static_cast<int>(buffer[i++]);
-			int noOfVertices = 0;
-			if (token == GL_LINE_RESET_TOKEN || token == GL_LINE_TOKEN)
-			{
-				// A polygon drawn as lines is a closed chain of edges; each edge's
-				// first vertex is the next vertex of the polygon.
-				if (token == GL_LINE_RESET_TOKEN)
-					drawing.outlines.push_back(std::vector<Point>());
-				const GLfloat* vertex = &buffer[i];
-				drawing.outlines.back().push_back(Point { static_cast<int>(std::lround(vertex[0])),
-					static_cast<int>(std::lround(vertex[1])) });
-				drawing.outlineColours.push_back(Colour { vertex[3], vertex[4], vertex[5], vertex[6] });
-				noOfVertices = 2;
-			}
-			else if (token == GL_POLYGON_TOKEN)
-			{
-				noOfVertices = static_cast<int>(buffer[i++]);
-				const GLfloat* vertex = &buffer[i];
-				drawing.textColours.push_back(Colour { vertex[3], vertex[4], vertex[5], vertex[6] });
-			}
-			else
-			{
-				ADD_FAILURE() << "unexpected feedback token " << token;
-				break;
-			}
-			i += noOfVertices * VALUES_PER_VERTEX;
-		}
-		return drawing;
-	}
-
-	// Dark pixels of one column, from y0 to y1: the thickness of a horizontal line on white.
-	int DarkPixels(int p_x, int p_y0, int p_y1)
-	{
-		int dark = 0;
-		for (int y = p_y0; y <= p_y1; ++y)
-			if (TestWindow::PixelIs(p_x, y, 0, 0, 0, 64))
-				++dark;
-		return dark;
 	}
 
 	class UIRoundedButtonsTest : public ::testing::Test
@@ -211,9 +129,9 @@ TEST_F(UIRoundedButtonsTest, OpacityIsClampedAndCappedForDisabledButtons)
 
 		const Drawing drawing = Capture([&] { buttons.Render(c.opacity); });
 
-		ASSERT_FALSE(drawing.textColours.empty());
+		ASSERT_FALSE(drawing.fillColours.empty());
 		ASSERT_FALSE(drawing.outlineColours.empty());
-		for (const Colour& colour : drawing.textColours)
+		for (const Colour& colour : drawing.fillColours)
 		{
 			EXPECT_FLOAT_EQ(1.0f, colour.red);
 			EXPECT_FLOAT_EQ(1.0f, colour.blue);
@@ -250,8 +168,8 @@ TEST_F(UIRoundedButtonsTest, OnlyTheEnabledButtonUnderTheMouseGetsTheHoverLine)
 	zelplayUIRoundedButtons buttons(OCTAGON, BUTTONS, m_font, &m_errors);
 	// The top edges lie at y 112 (HELLO) and 212 (GO); 10 pixels in from the
 	// left both stipple patterns draw.
-	const auto helloLine = [] { return DarkPixels(110, 100, 125); };
-	const auto goLine = [] { return DarkPixels(310, 200, 225); };
+	const auto helloLine = [] { return TestWindow::DarkPixels(110, 100, 125); };
+	const auto goLine = [] { return TestWindow::DarkPixels(310, 200, 225); };
 	const auto lastStipple = [] {
 		GLint pattern = 0;
 		GLint repeat = 0;
@@ -296,9 +214,9 @@ TEST_F(UIRoundedButtonsTest, InheritedRenderDrawsTheTextsWithoutOutlines)
 	const Drawing direct = Capture([&] { buttons.Render(); });
 
 	EXPECT_TRUE(drawing.outlines.empty());
-	EXPECT_FALSE(drawing.textColours.empty());
+	EXPECT_FALSE(drawing.fillColours.empty());
 	EXPECT_TRUE(direct.outlines.empty());
-	EXPECT_EQ(drawing.textColours.size(), direct.textColours.size());
+	EXPECT_EQ(drawing.fillColours.size(), direct.fillColours.size());
 }
 
 TEST_F(UIRoundedButtonsTest, HiddenButtonsGetNoOutline)

@@ -63,6 +63,15 @@ namespace TestWindow
 			&& std::abs(rgba[1] - p_green) <= p_tolerance
 			&& std::abs(rgba[2] - p_blue) <= p_tolerance;
 	}
+
+	int DarkPixels(int p_x, int p_y0, int p_y1)
+	{
+		int dark = 0;
+		for (int y = p_y0; y <= p_y1; ++y)
+			if (PixelIs(p_x, y, 0, 0, 0, 64))
+				++dark;
+		return dark;
+	}
 }
 
 TempFolder::TempFolder()

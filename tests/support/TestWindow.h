@@ -15,6 +15,8 @@ namespace TestWindow
 	void Pixel(int p_x, int p_y, unsigned char p_rgba[4]);
 	// True when the pixel is (within tolerance) the given colour.
 	bool PixelIs(int p_x, int p_y, int p_red, int p_green, int p_blue, int p_tolerance = 8);
+	// Dark pixels of one column, from y0 to y1: the thickness of a horizontal line on white.
+	int DarkPixels(int p_x, int p_y0, int p_y1);
 }
 
 // A fresh empty folder under /tmp, removed with everything in it on destruction.

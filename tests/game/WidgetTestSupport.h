@@ -1,0 +1,142 @@
+#ifndef WIDGET_TEST_SUPPORT_H
+#define WIDGET_TEST_SUPPORT_H
+
+// What the tests of the speech bubbles, buttons and cursor share: a font
+// like the game's, reading its tiles back as text, and where textured quads
+// were drawn.
+
+#include "Failures.h"
+#include "Feedback.h"
+#include "GameTestSupport.h"
+
+#include "zelplayTiledBackground.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+// Every glyph of the test font is an 8 x 12 white block (its texture 8 x 16).
+const int GLYPH_WIDTH = 8;
+const int GLYPH_HEIGHT = 12;
+const int GLYPH_TEXTURE_HEIGHT = 16;
+
+// The glyphs in the order of the game's font: digits, small letters,
+// capitals, punctuation, then the special glyphs of "&I", "&t" and "&T",
+// which read back as '~', '^' and '*'.
+const char GLYPHS[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!?.,'-_/&()<>~^*";
+
+// Writes the font's texture list, "font.txt", into the working folder.
+inline void WriteFont(const WorkingFolder& p_folder)
+{
+	std::string list;
+	for (size_t i = 0; i + 1 < sizeof(GLYPHS); ++i)
+		list += ".label=\"glyph" + std::to_string(i) + "\"\n.path=\"" + p_folder.Fixture("glyph.png")
+			+ "\"\n.type=\"ui8888\"\n.filtering=\"nearest\"\n\n";
+	p_folder.Folder().Write("font.txt", list);
+}
+
+// A test with that font in a working folder of its own. The font refuses
+// destruction while a child lives, so the test fails if a widget leaves one.
+class WidgetTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		TestWindow::Open();
+		TestWindow::Clear();
+		WriteFont(m_folder);
+		m_font = new zelplayTiledBackground("font.txt", 1, 1, &m_errors);
+	}
+
+	void TearDown() override
+	{
+		EXPECT_EQ(nullptr, Thrown([&] { delete m_font; }));
+	}
+
+	WorkingFolder m_folder;
+	zelStringQueue m_errors;
+	zelplayTiledBackground* m_font = NULL;
+};
+
+// What the game expects after any drawing: polygons filled, no stipple,
+// texturing on, lines 1 pixel wide, opaque white, the modelview matrix where
+// it was (the identity).
+inline void ExpectTheDrawingStateRestored()
+{
+	GLint polygonMode[2] = { 0, 0 };
+	glGetIntegerv(GL_POLYGON_MODE, polygonMode);
+	EXPECT_EQ(GL_FILL, polygonMode[0]);
+	EXPECT_EQ(GL_FILL, polygonMode[1]);
+	EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE));
+	EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+	GLfloat width = 0;
+	glGetFloatv(GL_LINE_WIDTH, &width);
+	EXPECT_EQ(1.0f, width);
+	GLfloat colour[4] = { 0, 0, 0, 0 };
+	glGetFloatv(GL_CURRENT_COLOR, colour);
+	EXPECT_EQ(std::vector<GLfloat>({ 1, 1, 1, 1 }), std::vector<GLfloat>(colour, colour + 4));
+	GLfloat matrix[16];
+	glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+	EXPECT_EQ(std::vector<GLfloat>({ 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 }), std::vector<GLfloat>(matrix, matrix + 16));
+}
+
+// One row of tiles (counted from the bottom) as text, empty tiles as spaces,
+// without the spaces at its end.
+inline std::string RowText(const zelplayTiledBackground& p_tiles, int p_row)
+{
+	std::string text;
+	for (int column = 0; column < p_tiles.WidthInTiles(); ++column)
+	{
+		const unsigned char tile = p_tiles.Tile(static_cast<unsigned char>(column), static_cast<unsigned char>(p_row));
+		text += tile == 255 ? ' ' : GLYPHS[tile];
+	}
+	return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// The top rows, as many as asked for.
+inline std::vector<std::string> TopRows(const zelplayTiledBackground& p_tiles, int p_count)
+{
+	std::vector<std::string> rows;
+	for (int i = 0; i < p_count; ++i)
+		rows.push_back(RowText(p_tiles, p_tiles.HeightInTiles() - 1 - i));
+	return rows;
+}
+
+// The bottom-left corners of the filled shapes of a drawing that are as
+// large as p_width x p_height (OpenGL sends each textured quad as two
+// triangles that span it), each corner once, in drawing order.
+inline std::vector<Point> QuadCorners(const Drawing& p_drawing, int p_width, int p_height)
+{
+	std::vector<Point> corners;
+	for (const std::vector<Point>& fill : p_drawing.fills)
+	{
+		int left = fill[0].x, right = fill[0].x, bottom = fill[0].y, top = fill[0].y;
+		for (const Point& point : fill)
+		{
+			left = std::min(left, point.x);
+			right = std::max(right, point.x);
+			bottom = std::min(bottom, point.y);
+			top = std::max(top, point.y);
+		}
+		const Point corner { left, bottom };
+		if (right - left == p_width && top - bottom == p_height
+			&& std::find(corners.begin(), corners.end(), corner) == corners.end())
+			corners.push_back(corner);
+	}
+	return corners;
+}
+
+// A high-level list file's text from its members, in the order given.
+inline std::string Listing(const std::vector<std::pair<std::string, std::string>>& p_members)
+{
+	std::string text;
+	for (const auto& member : p_members)
+		text += "." + member.first + "=\"" + member.second + "\"\n";
+	return text;
+}
+
+#endif
