@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates every picture, mask, sound and the music in data/ from the
-# sources beside this script. Needs the "art" tools: scripts/setup.sh art.
+# Regenerates every picture, mask, sound and the music in data/, and the
+# application icon in desktop/icons/, from the sources beside this script.
+# Needs the "art" tools: scripts/setup.sh art.
 #   art/make.sh            everything
 #   art/make.sh images     pictures only
 #   art/make.sh audio      sounds and music only

@@ -1,6 +1,7 @@
 # zelwick_add_library(<target> <folder> [LINKS ...])
 # A versioned shared library made of every .cpp in <folder>; linking it gives
-# its headers. Headers and library install with `cmake --install`.
+# its headers. Headers and library install with `cmake --install`; the
+# headers and the link name belong to the "Development" component.
 function(zelwick_add_library target folder)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -20,7 +21,7 @@ function(zelwick_add_library target folder)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   endif()
   install(TARGETS ${target}
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelwick)
+  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelwick COMPONENT Development)
 endfunction()

@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need.
-# Does nothing when they are all present. Pass "art" to also get the tools
-# that regenerate the pictures, sounds and music in data/.
+# Installs the Debian packages of the named sets that are missing; does
+# nothing when they are all present.
+#   setup.sh                 play and test: what a developer needs
+#   setup.sh play            building and playing the game, nothing more
+#   setup.sh test            the test tools (with the play set)
+#   setup.sh package         building the Debian package (with the play set)
+#   setup.sh art             the tools that regenerate data/ and the icons
+# Several sets may be named at once. Prints one line naming what it installs.
 set -euo pipefail
 
-packages=(
-  g++ cmake make pkg-config libgtest-dev clang libclang-rt-14-dev zlib1g-dev
+play=(
+  g++ cmake make pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-  xvfb xauth xdotool imagemagick
 )
-if [ "${1:-}" = "art" ]; then
-  packages+=(librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-dejavu-core python3)
-fi
+test=(
+  libgtest-dev clang libclang-rt-14-dev zlib1g-dev
+  xvfb xauth xdotool imagemagick
+  desktop-file-utils appstream man-db
+)
+package=(dpkg-dev file)
+art=(librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-dejavu-core python3)
+
+[ $# -eq 0 ] && set -- play test
+packages=()
+for set_name in "$@"; do
+  case "$set_name" in
+    play)    packages+=("${play[@]}") ;;
+    test)    packages+=("${play[@]}" "${test[@]}") ;;
+    package) packages+=("${play[@]}" "${package[@]}") ;;
+    art)     packages+=("${art[@]}") ;;
+    *) echo "usage: $0 [play] [test] [package] [art]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+    case " ${missing[*]} " in *" $p "*) ;; *) missing+=("$p") ;; esac
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -5,7 +5,7 @@
 # Extra arguments after those go to ctest (for example -R util_).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh play test
 
 build=build
 options=()
@@ -19,7 +19,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
 
-cmake -S . -B "$build" "${options[@]}" >/dev/null
+# Tests on, also where scripts/play.sh configured the folder without them.
+cmake -S . -B "$build" -DBRINDLE_TESTS=ON "${options[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export SDL_AUDIODRIVER=dummy

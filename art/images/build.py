@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes every picture of the game in data/: images, masks, texture lists and
-sprite definitions, from the SVG sources and the parameters below.
+sprite definitions, from the SVG sources and the parameters below; and the
+application icon in desktop/icons/.
 
   build.py          write data/
   build.py sheet    also write art/contact_sheet.png for review
@@ -16,6 +17,15 @@ import pngio
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 SHEET = os.path.normpath(os.path.join(HERE, "..", "contact_sheet.png"))
+ICONS = os.path.normpath(os.path.join(HERE, "..", "..", "desktop", "icons"))
+
+# The desktop's name for the game; its icon is found under this name.
+APPLICATION_ID = "org.brindlekittens.brindle"
+# The sizes of the icon in the hicolor theme, the source drawn for each and
+# that source's own size: the small sizes have drawings of their own, simpler
+# and on the pixel grid.
+ICON_SOURCES = [(16, "icon_16.svg", 16), (32, "icon_32.svg", 32), (48, "icon.svg", 256),
+	(64, "icon.svg", 256), (128, "icon.svg", 256), (256, "icon.svg", 256)]
 
 # Every folder and file below data/ that this script makes; they are removed
 # first so that a renamed picture leaves nothing stale behind.
@@ -105,6 +115,16 @@ def shared_defs():
 		'<g id="shared_kitten_happy">%s</g>'
 		'<g id="shared_ice">%s</g>'
 		"</defs>") % (kitten_head(), kitten_head("eyes_sleepy.svg"), kitten_head("eyes_happy.svg"), inner("ice.svg"))
+
+
+def big_kitten_head():
+	"""The big kitten's head alone, defined as shared_big_kitten_head."""
+	drawing = inner("big_kitten.svg", "big_kitten")
+	defs = drawing[drawing.index("<defs>"):drawing.index("</defs>") + 7]
+	start = drawing.index('<g id="big_kitten_head">')
+	end = drawing.index("</g>", start) + 4
+	head = drawing[start:end].replace('id="big_kitten_head"', 'id="shared_big_kitten_head"', 1)
+	return defs + "<defs>" + head + "</defs>"
 
 
 def draw(name_or_body, width, height, view=None):
@@ -264,6 +284,20 @@ def letters():
 	return {char: pic for (_, char), pic in zip(chars, pictures)}
 
 
+def icons():
+	"""The application icon at every size, as whole RGBA pictures (no mask):
+	the desktop reads them, not the game."""
+	shutil.rmtree(os.path.join(ICONS, "hicolor"), ignore_errors=True)
+	pictures = []
+	for size, name, source_size in ICON_SOURCES:
+		pic = draw(big_kitten_head() + inner(name), size, size, (source_size, source_size))
+		path = os.path.join(ICONS, "hicolor", "%dx%d" % (size, size), "apps", APPLICATION_ID + ".png")
+		os.makedirs(os.path.dirname(path), exist_ok=True)
+		pngio.write(path, size, size, pic.rows, 4)
+		pictures.append(pic)
+	catalogue.append(("application icon", pictures))
+
+
 def main():
 	for rel in OWNED:
 		path = data_path(rel)
@@ -279,6 +313,7 @@ def main():
 	parts.update(characters())
 	parts["background"] = background()
 	parts["letters"] = letters()
+	icons()
 	if len(sys.argv) > 1 and sys.argv[1] == "sheet":
 		import sheet
 		sheet.write(SHEET, catalogue, parts)
