@@ -5,7 +5,9 @@
 #include "brindle2Difficulty.h"
 #include "brindle2Eliminations.h"
 #include "brindle2ErrorStrings.h"
+#include "brindle2HighscoreNotification.h"
 #include "brindle2Music.h"
+#include "brindle2PauseDialog.h"
 #include "brindle2Preferences.h"
 #include "brindle2Snowflakes.h"
 #include "brindlePlatform.h"
@@ -98,6 +100,8 @@ void brindleGame::EmptyResources()
 	m_snowflakes = NULL;
 	m_cursor = NULL;
 	m_difficulty = NULL;
+	m_pauseDialog = NULL;
+	m_highscoreNotification = NULL;
 	m_eliminations = NULL;
 	m_playfieldTiles = NULL;
 	m_playfield = NULL;
@@ -209,6 +213,12 @@ void brindleGame::CreateResources()
 	m_snowflakes->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
 	m_cursor = new brindle2Cursor(m_errorStrings);
 	m_difficulty = new brindle2Difficulty(brindlePLAYFIELD_HEIGHT);
+	m_pauseDialog = new brindle2PauseDialog(m_font, m_errorStrings);
+	m_pauseDialog->BottomLeftX(brindleDIALOG_BOTTOM_LEFT_X);
+	m_pauseDialog->BottomLeftY(brindleDIALOG_BOTTOM_LEFT_Y);
+	m_highscoreNotification = new brindle2HighscoreNotification(brindleMAXIMUM_NAME_LENGTH, m_font, m_errorStrings);
+	m_highscoreNotification->BottomLeftX(brindleDIALOG_BOTTOM_LEFT_X);
+	m_highscoreNotification->BottomLeftY(brindleDIALOG_BOTTOM_LEFT_Y);
 	m_playfieldTiles = new zelplayTiledBackground("playfield.txt", 1, 1, m_errorStrings);
 	m_eliminations = new brindle2Eliminations(brindlePLAYFIELD_WIDTH);
 	m_playfield = new brindlePlayfield(brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT, m_playfieldTiles, m_difficulty, m_eliminations);
@@ -239,6 +249,8 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	Destroy(m_background);
 	Destroy(m_snowflakes);
 	Destroy(m_cursor);
+	Destroy(m_pauseDialog);
+	Destroy(m_highscoreNotification);
 	Destroy(m_eliminations);
 	Destroy(m_playfield);
 	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
@@ -294,12 +306,14 @@ void brindleGame::EnableSoundFx()
 {
 	m_preferences->EnableSoundFx();
 	m_playfield->EnableSoundEffects();
+	m_highscoreNotification->EnableSoundEffects();
 }
 
 void brindleGame::DisableSoundFx()
 {
 	m_preferences->DisableSoundFx();
 	m_playfield->DisableSoundEffects();
+	m_highscoreNotification->DisableSoundEffects();
 }
 
 void brindleGame::Run()

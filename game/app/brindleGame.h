@@ -13,7 +13,9 @@ class zelplayTiledBackground;
 class brindle2Cursor;
 class brindle2Difficulty;
 class brindle2Eliminations;
+class brindle2HighscoreNotification;
 class brindle2Music;
+class brindle2PauseDialog;
 class brindle2Preferences;
 class brindle2Snowflakes;
 
@@ -70,6 +72,11 @@ const int brindlePLAYFIELD_BOTTOM_LEFT_Y = 0;
 // The playfield column's edges: the snowflakes' box and the border lines.
 const int brindlePLAYFIELD_LEFT = brindlePLAYFIELD_BOTTOM_LEFT_X;
 const int brindlePLAYFIELD_RIGHT = brindlePLAYFIELD_BOTTOM_LEFT_X + brindlePLAYFIELD_WIDTH * brindlePLAYFIELD_CELL_SIZE;
+// The pause dialog and the highscore notification stand over the playfield.
+const int brindleDIALOG_BOTTOM_LEFT_X = 212;
+const int brindleDIALOG_BOTTOM_LEFT_Y = 36;
+// The longest name in the highscore table.
+const unsigned char brindleMAXIMUM_NAME_LENGTH = 16;
 
 // The game: owns every resource, opens the window and the audio device, and
 // runs the screens until the player quits.
@@ -134,6 +141,8 @@ private:
 	brindle2Snowflakes* m_snowflakes;
 	brindle2Cursor* m_cursor;
 	brindle2Difficulty* m_difficulty;
+	brindle2PauseDialog* m_pauseDialog;
+	brindle2HighscoreNotification* m_highscoreNotification;
 	brindle2Eliminations* m_eliminations;
 	zelplayTiledBackground* m_playfieldTiles;
 	brindlePlayfield* m_playfield;
