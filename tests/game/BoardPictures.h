@@ -10,6 +10,7 @@
 // driver, the game-wide error-string queue) in a working folder of its own.
 
 #include "GameTestSupport.h"
+#include "SoundTestSupport.h"
 
 #include "brindle2Difficulty.h"
 #include "brindle2Eliminations.h"
@@ -120,7 +121,7 @@ public:
 				m_folder.LinkData(name);
 		m_folder.Folder().Write("difficulty.txt", p_levels);
 		TestWindow::Open();
-		OpenAudio();
+		OpenDummyAudio();
 		Mix_HaltChannel(-1);
 		m_tiles.reset(new zelplayTiledBackground("playfield.txt", 1, 1, &m_errors.Queue()));
 	}
@@ -145,16 +146,6 @@ public:
 	const WorkingFolder& Folder() const { return m_folder; }
 
 private:
-	static void OpenAudio()
-	{
-		if (Mix_QuerySpec(NULL, NULL, NULL) != 0)
-			return;
-		setenv("SDL_AUDIODRIVER", "dummy", 0);
-		ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_AUDIO)) << SDL_GetError();
-		ASSERT_EQ(0, Mix_OpenAudio(22050, AUDIO_S16MSB, 2, 2048)) << Mix_GetError();
-		ASSERT_EQ(16, Mix_AllocateChannels(16));
-	}
-
 	// Destroyed from the bottom up: every child before its parent.
 	WorkingFolder m_folder;
 	GameWideErrorStrings m_errors;

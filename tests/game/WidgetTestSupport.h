@@ -12,9 +12,11 @@
 #include "zelplayTiledBackground.h"
 
 #include <GL/gl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -137,6 +139,90 @@ inline std::string Listing(const std::vector<std::pair<std::string, std::string>
 	for (const auto& member : p_members)
 		text += "." + member.first + "=\"" + member.second + "\"\n";
 	return text;
+}
+
+// A button definition: margin 4, two segments per corner; a dash of 12
+// pixels in 16 at rest, 8 in 16 doubled and 7 pixels wide under the mouse;
+// disabled at half.
+const std::vector<std::pair<std::string, std::string>> BUTTON_LOOK = { { "disabled_a", "0.5" }, { "margin", "4" },
+	{ "corner", "2" }, { "stipple", "0FFF" }, { "stipple_repeat", "1" }, { "hover_stipple", "F0F0" },
+	{ "hover_stipple_repeat", "2" }, { "width", "1" }, { "hover_width", "7" } };
+
+// The stipple of the last line drawn, as "pattern x repeat".
+inline std::string LastStipple()
+{
+	GLint pattern = 0;
+	GLint repeat = 0;
+	glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &pattern);
+	glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &repeat);
+	return std::to_string(pattern) + " x " + std::to_string(repeat);
+}
+
+// The smallest rectangle holding every white pixel of the window, edges
+// included, as a dialog's box shows on a black window.
+struct PixelBox
+{
+	int left;
+	int right;
+	int bottom;
+	int top;
+};
+
+inline PixelBox WhitePixels()
+{
+	static unsigned char pixels[640 * 480 * 4];
+	glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+	PixelBox box = { 640, -1, 480, -1 };
+	for (int y = 0; y < 480; ++y)
+		for (int x = 0; x < 640; ++x)
+		{
+			const unsigned char* pixel = pixels + (y * 640 + x) * 4;
+			if (pixel[0] < 250 || pixel[1] < 250 || pixel[2] < 250)
+				continue;
+			box.left = std::min(box.left, x);
+			box.right = std::max(box.right, x);
+			box.bottom = std::min(box.bottom, y);
+			box.top = std::max(box.top, y);
+		}
+	return box;
+}
+
+// A sprite of one frame from a fixture picture, laid out as the game's data
+// lays it out: p_folder/p_name.txt and p_folder/p_name_sprite.txt.
+inline void WriteStillSprite(const WorkingFolder& p_working, const std::string& p_folder, const std::string& p_name,
+	const std::string& p_picture)
+{
+	ASSERT_EQ(0, mkdir(p_working.Folder().File(p_folder).c_str(), 0700));
+	const std::string list = p_folder + "/" + p_name + ".txt";
+	p_working.Folder().Write(list, Listing({ { "label", p_name }, { "path", p_working.Fixture(p_picture) },
+		{ "type", "ui8888" }, { "filtering", "nearest" } }));
+	p_working.Folder().Write(p_folder + "/" + p_name + "_sprite.txt", Listing({ { "bRepeatFrom", "0" },
+		{ "path", list }, { "delay", "1000" }, { "behaviour", "bRepeat" } }));
+}
+
+// The paw's picture is 32 x 32, its shadow's 16 x 16, so that each is known by its size.
+const int PAW_SIZE = 32;
+const int PAW_SHADOW_SIZE = 16;
+
+// A cursor definition: the hot point at (10, 20), the shadow 3 further right and 4 lower.
+const std::vector<std::pair<std::string, std::string>> CURSOR_HOT_POINT_10_20 = { { "shadow_x_off", "3" },
+	{ "shadow_y_off", "-4" }, { "hotpoint_x_off", "10" }, { "hotpoint_y_off", "20" } };
+
+// The cursor's two sprites, and that definition as "cursor.txt".
+inline void WriteCursor(const WorkingFolder& p_working)
+{
+	WriteStillSprite(p_working, "_big_kitten_paw", "big_kitten_paw", "paw.png");
+	WriteStillSprite(p_working, "_big_kitten_paw_shadow", "big_kitten_paw_shadow", "paw_shadow.png");
+	p_working.Folder().Write("cursor.txt", Listing(CURSOR_HOT_POINT_10_20));
+}
+
+// The alpha of every filled shape a drawing makes, in order.
+inline std::vector<float> FillAlphas(const std::function<void()>& p_draw)
+{
+	std::vector<float> alphas;
+	for (const Colour& colour : Capture(p_draw).fillColours)
+		alphas.push_back(colour.alpha);
+	return alphas;
 }
 
 #endif

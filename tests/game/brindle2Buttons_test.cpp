@@ -16,11 +16,7 @@ namespace
 	const char LIST[] = "buttons.txt";
 	const char BUBBLE[] = "bubble.txt";
 
-	// Margin 4, two segments per corner; a dash of 12 pixels in 16 at rest,
-	// 8 in 16 doubled and 7 pixels wide under the mouse; disabled at half.
-	const std::vector<std::pair<std::string, std::string>> LOOK = { { "disabled_a", "0.5" }, { "margin", "4" },
-		{ "corner", "2" }, { "stipple", "0FFF" }, { "stipple_repeat", "1" }, { "hover_stipple", "F0F0" },
-		{ "hover_stipple_repeat", "2" }, { "width", "1" }, { "hover_width", "7" } };
+	const std::vector<std::pair<std::string, std::string>>& LOOK = BUTTON_LOOK;
 
 	struct Button
 	{
@@ -213,32 +209,25 @@ TEST_F(brindle2ButtonsTest, DisabledButtonsAreFaintAndShowNoHover)
 		TestWindow::Clear(1, 1, 1);
 		buttons.Render();
 	};
-	const auto lastStipple = [] {
-		GLint pattern = 0;
-		GLint repeat = 0;
-		glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &pattern);
-		glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &repeat);
-		return std::to_string(pattern) + " x " + std::to_string(repeat);
-	};
 
 	EXPECT_TRUE(buttons.MoveMouse(305, 205));
 	draw();
 	EXPECT_LE(yesLine(), 2);
 	EXPECT_GE(noLine(), 5);
-	EXPECT_EQ(std::to_string(0xF0F0) + " x 2", lastStipple());
+	EXPECT_EQ(std::to_string(0xF0F0) + " x 2", LastStipple());
 
 	buttons.MoveMouse(105, 105);
 	draw();
 	EXPECT_GE(yesLine(), 5);
 	EXPECT_LE(noLine(), 2);
-	EXPECT_EQ(std::to_string(0x0FFF) + " x 1", lastStipple());
+	EXPECT_EQ(std::to_string(0x0FFF) + " x 1", LastStipple());
 
 	// Disabled under the mouse: the normal line at once, and faint.
 	buttons.MoveMouse(305, 205);
 	buttons.Disable(SCREEN_NO);
 	draw();
 	EXPECT_LE(noLine(), 2);
-	EXPECT_EQ(std::to_string(0x0FFF) + " x 1", lastStipple());
+	EXPECT_EQ(std::to_string(0x0FFF) + " x 1", LastStipple());
 	const Drawing drawing = Capture([&] { buttons.Render(); });
 	ASSERT_FALSE(drawing.outlineColours.empty());
 	EXPECT_FLOAT_EQ(0.5f, drawing.outlineColours.back().alpha);

@@ -9,17 +9,10 @@
 #include "zelplayTiledBackground.h"
 
 #include <GL/gl.h>
-#include <sys/stat.h>
 
 namespace
 {
 	typedef std::vector<std::pair<std::string, std::string>> Members;
-
-	// The paw's picture is 32 x 32, its shadow's 16 x 16, so that each is known by its size.
-	const int PAW = 32;
-	const int SHADOW = 16;
-	const Members HOT_POINT_10_20 = { { "shadow_x_off", "3" }, { "shadow_y_off", "-4" }, { "hotpoint_x_off", "10" },
-		{ "hotpoint_y_off", "20" } };
 
 	class brindle2CursorTest : public ::testing::Test
 	{
@@ -28,25 +21,7 @@ namespace
 		{
 			TestWindow::Open();
 			TestWindow::Clear();
-			Sprite("_big_kitten_paw", "big_kitten_paw", "paw.png");
-			Sprite("_big_kitten_paw_shadow", "big_kitten_paw_shadow", "paw_shadow.png");
-			Define(HOT_POINT_10_20);
-		}
-
-		// A sprite of one frame, as the game's data lays it out.
-		void Sprite(const std::string& p_folder, const std::string& p_name, const std::string& p_picture) const
-		{
-			ASSERT_EQ(0, mkdir(m_folder.Folder().File(p_folder).c_str(), 0700));
-			const std::string list = p_folder + "/" + p_name + ".txt";
-			m_folder.Folder().Write(list, Listing({ { "label", p_name }, { "path", m_folder.Fixture(p_picture) },
-				{ "type", "ui8888" }, { "filtering", "nearest" } }));
-			m_folder.Folder().Write(p_folder + "/" + p_name + "_sprite.txt", Listing({ { "bRepeatFrom", "0" },
-				{ "path", list }, { "delay", "1000" }, { "behaviour", "bRepeat" } }));
-		}
-
-		void Define(const Members& p_members) const
-		{
-			m_folder.Folder().Write("cursor.txt", Listing(p_members));
+			WriteCursor(m_folder);
 		}
 
 		WorkingFolder m_folder;
@@ -57,18 +32,15 @@ namespace
 	std::vector<Point> Drawn(brindle2Cursor& p_cursor)
 	{
 		const Drawing drawing = Capture([&] { p_cursor.Render(); });
-		std::vector<Point> corners = QuadCorners(drawing, SHADOW, SHADOW);
-		const std::vector<Point> paw = QuadCorners(drawing, PAW, PAW);
+		std::vector<Point> corners = QuadCorners(drawing, PAW_SHADOW_SIZE, PAW_SHADOW_SIZE);
+		const std::vector<Point> paw = QuadCorners(drawing, PAW_SIZE, PAW_SIZE);
 		corners.insert(corners.end(), paw.begin(), paw.end());
 		return corners;
 	}
 
 	std::vector<float> Alphas(brindle2Cursor& p_cursor)
 	{
-		std::vector<float> alphas;
-		for (const Colour& colour : Capture([&] { p_cursor.Render(); }).fillColours)
-			alphas.push_back(colour.alpha);
-		return alphas;
+		return FillAlphas([&] { p_cursor.Render(); });
 	}
 }
 
@@ -119,9 +91,9 @@ TEST_F(brindle2CursorTest, AnEmbeddedCursorFadesWithItsBubble)
 TEST_F(brindle2CursorTest, BadDefinitionsAreRefusedWithTheirMessages)
 {
 	const std::string file = Quoted("cursor.txt");
-	Members outOfRange = HOT_POINT_10_20;
+	Members outOfRange = CURSOR_HOT_POINT_10_20;
 	outOfRange[2].second = "256";
-	Members short_ = HOT_POINT_10_20;
+	Members short_ = CURSOR_HOT_POINT_10_20;
 	short_.pop_back();
 	struct Case { const char* name; std::string text; const char* thrown; std::vector<std::string> lines; };
 	const Case cases[] =

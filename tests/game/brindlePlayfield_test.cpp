@@ -1,6 +1,7 @@
 #include "BoardPictures.h"
 
 #include "Failures.h"
+#include "SoundTestSupport.h"
 
 #include "zelplaySprite.h"
 
@@ -11,25 +12,7 @@ namespace
 {
 	const char* const ALL_EMPTY = "..........";
 
-	// Which of the playfield's sounds each channel is playing, by length.
-	std::vector<std::string> SoundsPlaying()
-	{
-		const char* const sounds[] = { "collision.wav", "ice_or_frozen_kitten_vanishing.wav", "kitten_vanishing.wav" };
-		std::vector<std::string> playing;
-		for (int channel = 0; channel < 16; ++channel)
-		{
-			if (!Mix_Playing(channel))
-				continue;
-			for (const char* sound : sounds)
-			{
-				Mix_Chunk* chunk = Mix_LoadWAV(sound);
-				if (chunk != NULL && chunk->alen == Mix_GetChunk(channel)->alen)
-					playing.push_back(sound);
-				Mix_FreeChunk(chunk);
-			}
-		}
-		return playing;
-	}
+	const std::vector<std::string> PLAYFIELD_SOUNDS = { "collision.wav", "ice_or_frozen_kitten_vanishing.wav", "kitten_vanishing.wav" };
 
 	// The sounds started by each frame of a whole resolution.
 	std::vector<std::string> SoundsOfAResolution(brindlePlayfield& p_playfield)
@@ -39,7 +22,7 @@ namespace
 		{
 			Mix_HaltChannel(-1);
 			const bool busy = p_playfield.Update(ONE_ROW);
-			for (const std::string& sound : SoundsPlaying())
+			for (const std::string& sound : SoundsPlaying(PLAYFIELD_SOUNDS))
 				sounds.push_back(sound);
 			if (!busy)
 				break;
