@@ -6,13 +6,17 @@
 # messages, as does a picture too large for the memory left; installed to a
 # prefix, it runs from there; without an audio device it plays in silence;
 # without a display it ends at once with one line; it asks the display to
-# pace its swaps.
+# pace its swaps; with the random seed library its random numbers are the
+# same in every run; a broken dialog file stops it at start-up.
 #   end_to_end.sh path/to/brindle path/to/build-folder path/to/libsdlProbe.so path/to/plain_picture
+#     path/to/librandomSeed.so path/to/random_places
 set -uo pipefail
 brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 build="$2"
 probe="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 plain_picture="$4"
+random_seed="$(cd "$(dirname "$5")" && pwd)/$(basename "$5")"
+random_places="$6"
 work="$(mktemp -d /tmp/brindle-e2e-XXXXXX)"
 xvfb_pid=""
 game_pid=""
@@ -333,6 +337,54 @@ awk '/^SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL 1 refused$/ && !video { asked = 1
 frames="$(od -An -tu8 "$work/frames" 2>/dev/null | tr -d ' ')"
 [ "${frames:-0}" -gt 10 ] || fail "only ${frames:-no} frames drawn with swap control refused"
 
+# --- The random seed library (random_seed.cpp) makes the numbers repeatable:
+# each place in the code that calls random() gets glibc's sequence for the
+# seed given, whatever the time seed and whatever other places drew. First a
+# small program that draws from two places in different orders.
+places()
+{
+  LD_PRELOAD="${asan:+$asan }$random_seed" "$random_places" "$@"
+}
+glibc_42="$("$random_places" aaa 42 | cut -d' ' -f2)"
+[ "$(places abab 42 | awk '$1 == "a" { print $2 }')" = "$(echo "$glibc_42" | sed -n '1p;3p')" ] ||
+  fail "random_places without a seed given: the library must change nothing"
+export BRINDLE_RANDOM_SEED=42
+[ "$(places aabba | awk '$1 == "a" { print $2 }')" = "$glibc_42" ] &&
+  [ "$(places baaab | awk '$1 == "a" { print $2 }')" = "$glibc_42" ] &&
+  [ "$(places bbabb 7 | awk '$1 == "b" { print $2 }')" = "$(echo "$glibc_42"; "$random_places" aaaa 42 | sed -n '4s/^a //p')" ] ||
+  fail "with a seed, each place does not draw glibc's sequence for it"
+[ "$(BRINDLE_RANDOM_SEED=43 places aaa | cut -d' ' -f2)" != "$glibc_42" ] || fail "seeds 42 and 43 draw the same numbers"
+unset BRINDLE_RANDOM_SEED
+
+# Then the game, twice at least a second apart, so that it seeds with two
+# different times: the snowflakes of the title draw the same numbers.
+random_run()
+{
+  extra_preload="$random_seed"
+  BRINDLE_RANDOM_SEED=7 BRINDLE_RANDOM_LOG="$work/random$1.log" start "$brindle"
+  extra_preload=""
+  wait_for_title || fail "with the random seed library: no title scenery"
+  sleep 1
+  quit
+}
+random_run 1
+sleep 1
+random_run 2
+awk '
+  FNR == 1 { run++ }
+  $1 == "srandom" { if ($3 != 7) bad = bad "a seed of " $3 " used; "; asked[run] = $2; next }
+  $1 == "random" { n = ++count[run, $2]; value[run, $2, n] = $3; places[$2] = 1 }
+  END {
+    if (asked[1] == "" || asked[1] == asked[2]) bad = bad "the time seeds are not two different ones; "
+    for (place in places) {
+      m = count[1, place] < count[2, place] ? count[1, place] : count[2, place]
+      for (i = 1; i <= m; i++) { compared++; if (value[1, place, i] != value[2, place, i]) differ++ }
+    }
+    if (compared < 10) bad = bad "only " compared + 0 " numbers compared; "
+    if (differ) bad = bad differ " numbers differ; "
+    if (bad != "") { print bad; exit 1 }
+  }' "$work/random1.log" "$work/random2.log" || { fail "the game's random numbers are not repeatable"; head -n 5 "$work/random1.log" "$work/random2.log"; }
+
 # --- Without a graphical display the game ends at once with one line,
 # before SDL can fall back to a text-mode driver that takes over the terminal.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
@@ -346,20 +398,27 @@ expect_file "the errors without a display" "" "$work/stderr"
 
 # --- Broken game definitions stop the game at start-up, before any window,
 # and never hang there; the other data files are all in place.
-broken()
+# broken_data NAME FILE TEXT EXPECTED: the data with FILE holding TEXT, or
+# left out when TEXT is "-".
+broken_data()
 {
-  local name="$1" definition="$2" expected="$3"
+  local name="$1" broken_file="$2" text="$3" expected="$4"
   mkdir -p "$work/$name/data"
   for file in "$build"/data/*; do
-    [ "$(basename "$file")" = game.txt ] || ln -s "$(readlink -f "$file")" "$work/$name/data/"
+    [ "$(basename "$file")" = "$broken_file" ] || ln -s "$(readlink -f "$file")" "$work/$name/data/"
   done
   cp "$brindle" "$work/$name/brindle"
-  printf '%s' "$definition" >"$work/$name/data/game.txt"
+  [ "$text" = - ] || printf '%s' "$text" >"$work/$name/data/$broken_file"
   timeout -s KILL 30 "$work/$name/brindle" >"$work/$name/stdout" 2>"$work/$name/stderr"
   local status=$?
   [ "$status" -ne 137 ] || fail "$name: still running after 30 s"
   [ "$status" -ne 0 ] || fail "$name: exit status 0"
   expect_file "$name: the output" "$expected" "$work/$name/stdout"
+}
+# broken NAME DEFINITION EXPECTED: a broken game definition.
+broken()
+{
+  broken_data "$1" game.txt "$2" "$3"
 }
 members='.opacity="0.002"
 .stipple="F0F0"
@@ -386,6 +445,10 @@ Exception logged: \"$range (opacity)\"
 "
 broken no_members 'game definition without any member' 'Exception thrown: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game"
 Exception logged: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game ("game.txt")"
+'
+# A dialog file missing: what was made before it is released again.
+broken_data missing_dialog_file highscore_notification_buttons.txt - 'Exception thrown: "(brindle2Buttons::[constructor]) unable to open the list of buttons"
+Exception logged: "(brindle2Buttons::[constructor]) unable to open the list of buttons ("highscore_notification_buttons.txt")"
 '
 
 # --- A picture whose texels do not fit in the memory the game may map (the
