@@ -29,10 +29,11 @@
 //
 // Use, from tests/game/end_to_end.sh for example:
 //   BRINDLE_RANDOM_SEED=42 LD_PRELOAD="$asan build/tests/librandomSeed.so" build/brindle
+#include "PreloadedLibrary.h"
+
 #include <dlfcn.h>
 #include <pthread.h>
 
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,11 +58,6 @@ namespace
 	unsigned int noOfPlaces = 0;
 	pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
-	template <typename Function> Function Next(const char* p_name)
-	{
-		return reinterpret_cast<Function>(dlsym(RTLD_NEXT, p_name));
-	}
-
 	// The seed from the environment; false when none is given.
 	bool FixedSeed(unsigned int* p_seed)
 	{
@@ -82,21 +78,6 @@ namespace
 	{
 		const char* text = getenv("BRINDLE_RANDOM_LOG_LIMIT");
 		return text != NULL ? strtoul(text, NULL, 10) : DEFAULT_LOG_LIMIT;
-	}
-
-	void Log(const char* p_format, ...)
-	{
-		const char* path = getenv("BRINDLE_RANDOM_LOG");
-		if (path == NULL)
-			return;
-		FILE* log = fopen(path, "a");
-		if (log == NULL)
-			return;
-		va_list arguments;
-		va_start(arguments, p_format);
-		vfprintf(log, p_format, arguments);
-		va_end(arguments);
-		fclose(log);
 	}
 
 	void Start(Place& p_place, unsigned int p_seed)
@@ -149,7 +130,7 @@ extern "C" void srandom(unsigned int p_seed)
 		return;
 	}
 	pthread_mutex_lock(&lock);
-	Log("srandom %u %u\n", p_seed, seed);
+	LogTo("BRINDLE_RANDOM_LOG", "srandom %u %u\n", p_seed, seed);
 	for (unsigned int i = 0; i <= MAX_NO_OF_PLACES; ++i)
 		if (places[i].returnAddress != NULL)
 			Start(places[i], seed);
@@ -168,7 +149,7 @@ extern "C" long random()
 	int32_t number = 0;
 	random_r(&place.data, &number);
 	if (place.drawn++ < LogLimit())
-		Log("random %s %ld\n", place.name, static_cast<long>(number));
+		LogTo("BRINDLE_RANDOM_LOG", "random %s %ld\n", place.name, static_cast<long>(number));
 	pthread_mutex_unlock(&lock);
 	return number;
 }

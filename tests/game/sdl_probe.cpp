@@ -7,39 +7,19 @@
 //   BRINDLE_PROBE_FRAMES                a file that holds the number of swaps
 //                                       so far (8 bytes, native order)
 //   BRINDLE_PROBE_REFUSE_SWAP_CONTROL   set: SDL_GL_SWAP_CONTROL is refused
+#include "PreloadedLibrary.h"
+
 #include <SDL/SDL.h>
 
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace
 {
-	template <typename Function> Function Next(const char* p_name)
-	{
-		return reinterpret_cast<Function>(dlsym(RTLD_NEXT, p_name));
-	}
-
-	void Log(const char* p_format, ...)
-	{
-		const char* path = getenv("BRINDLE_PROBE_LOG");
-		if (path == NULL)
-			return;
-		FILE* log = fopen(path, "a");
-		if (log == NULL)
-			return;
-		va_list arguments;
-		va_start(arguments, p_format);
-		vfprintf(log, p_format, arguments);
-		va_end(arguments);
-		fclose(log);
-	}
-
 	// The swap count lives in a shared mapping of the file, so that a
 	// reader sees it while the game runs, at the cost of one increment.
 	volatile uint64_t* FrameCounter()
@@ -71,29 +51,29 @@ extern "C" int SDL_GL_SetAttribute(SDL_GLattr p_attribute, int p_value)
 	static auto next = Next<int (*)(SDL_GLattr, int)>("SDL_GL_SetAttribute");
 	if (p_attribute != SDL_GL_SWAP_CONTROL)
 	{
-		Log("SDL_GL_SetAttribute %d %d\n", p_attribute, p_value);
+		LogTo("BRINDLE_PROBE_LOG", "SDL_GL_SetAttribute %d %d\n", p_attribute, p_value);
 		return next(p_attribute, p_value);
 	}
 	if (getenv("BRINDLE_PROBE_REFUSE_SWAP_CONTROL") != NULL)
 	{
-		Log("SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL %d refused\n", p_value);
+		LogTo("BRINDLE_PROBE_LOG", "SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL %d refused\n", p_value);
 		SDL_SetError("swap control refused by the probe");
 		return -1;
 	}
-	Log("SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL %d\n", p_value);
+	LogTo("BRINDLE_PROBE_LOG", "SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL %d\n", p_value);
 	return next(p_attribute, p_value);
 }
 
 extern "C" SDL_Surface* SDL_SetVideoMode(int p_width, int p_height, int p_bitsPerPixel, Uint32 p_flags)
 {
 	static auto next = Next<SDL_Surface* (*)(int, int, int, Uint32)>("SDL_SetVideoMode");
-	Log("SDL_SetVideoMode %d %d\n", p_width, p_height);
+	LogTo("BRINDLE_PROBE_LOG", "SDL_SetVideoMode %d %d\n", p_width, p_height);
 	SDL_Surface* surface = next(p_width, p_height, p_bitsPerPixel, p_flags);
 	// What the display granted: -1 where SDL cannot tell.
 	int swapControl = -1;
 	if (surface != NULL && SDL_GL_GetAttribute(SDL_GL_SWAP_CONTROL, &swapControl) != 0)
 		swapControl = -1;
-	Log("swap control in effect: %d\n", swapControl);
+	LogTo("BRINDLE_PROBE_LOG", "swap control in effect: %d\n", swapControl);
 	return surface;
 }
 
