@@ -9,6 +9,9 @@
 #include "brindle2Preferences.h"
 #include "brindle2Snowflakes.h"
 #include "brindlePlatform.h"
+#include "brindlePlayer.h"
+#include "brindlePlayerPieceGenerator.h"
+#include "tallowSpinningString.h"
 
 #include "zelHighLevelList.h"
 #include "zelStringQueue.h"
@@ -98,11 +101,14 @@ void brindleGame::EmptyResources()
 	m_snowflakes = NULL;
 	m_cursor = NULL;
 	m_difficulty = NULL;
+	m_spinningString = NULL;
 	m_eliminations = NULL;
 	m_playfieldTiles = NULL;
 	m_playfield = NULL;
 	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
 		pieceOffsets = NULL;
+	m_pieceGenerator = NULL;
+	m_player = NULL;
 	m_music = NULL;
 }
 
@@ -209,6 +215,7 @@ void brindleGame::CreateResources()
 	m_snowflakes->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
 	m_cursor = new brindle2Cursor(m_errorStrings);
 	m_difficulty = new brindle2Difficulty(brindlePLAYFIELD_HEIGHT);
+	m_spinningString = new tallowSpinningString(m_errorStrings);
 	m_playfieldTiles = new zelplayTiledBackground("playfield.txt", 1, 1, m_errorStrings);
 	m_eliminations = new brindle2Eliminations(brindlePLAYFIELD_WIDTH);
 	m_playfield = new brindlePlayfield(brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT, m_playfieldTiles, m_difficulty, m_eliminations);
@@ -216,6 +223,8 @@ void brindleGame::CreateResources()
 	m_playfield->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
 	for (int piece = 0; piece < brindleNO_OF_PIECE_TYPES; ++piece)
 		m_pieceOffsets[piece] = new brindle2PieceOffsets(brindle2PIECE_OFFSETS_LIST_PATHS[piece]);
+	m_pieceGenerator = new brindlePlayerPieceGenerator(m_font, m_playfieldTiles, m_pieceOffsets, brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT);
+	m_player = new brindlePlayer(m_playfieldTiles, m_pieceGenerator, m_pieceOffsets, m_playfield, m_difficulty);
 	m_music = new brindle2Music(m_errorStrings);
 
 	if (m_preferences->MusicEnabled())
@@ -239,10 +248,13 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	Destroy(m_background);
 	Destroy(m_snowflakes);
 	Destroy(m_cursor);
+	Destroy(m_spinningString);
 	Destroy(m_eliminations);
 	Destroy(m_playfield);
 	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
 		Destroy(pieceOffsets);
+	Destroy(m_pieceGenerator);
+	Destroy(m_player);
 	Destroy(m_music);
 	Destroy(m_playfieldTiles);
 	Destroy(m_difficulty);
@@ -293,12 +305,14 @@ void brindleGame::DisableMusic()
 void brindleGame::EnableSoundFx()
 {
 	m_preferences->EnableSoundFx();
+	m_player->EnableSoundEffects();
 	m_playfield->EnableSoundEffects();
 }
 
 void brindleGame::DisableSoundFx()
 {
 	m_preferences->DisableSoundFx();
+	m_player->DisableSoundEffects();
 	m_playfield->DisableSoundEffects();
 }
 

@@ -16,6 +16,9 @@ class brindle2Eliminations;
 class brindle2Music;
 class brindle2Preferences;
 class brindle2Snowflakes;
+class brindlePlayer;
+class brindlePlayerPieceGenerator;
+class tallowSpinningString;
 
 extern const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[];
 extern const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[];
@@ -134,10 +137,13 @@ private:
 	brindle2Snowflakes* m_snowflakes;
 	brindle2Cursor* m_cursor;
 	brindle2Difficulty* m_difficulty;
+	tallowSpinningString* m_spinningString;
 	brindle2Eliminations* m_eliminations;
 	zelplayTiledBackground* m_playfieldTiles;
 	brindlePlayfield* m_playfield;
 	brindle2PieceOffsets* m_pieceOffsets[brindleNO_OF_PIECE_TYPES];
+	brindlePlayerPieceGenerator* m_pieceGenerator;
+	brindlePlayer* m_player;
 	brindle2Music* m_music;
 	int m_fadeState;
 	double m_fadeOpacity;
