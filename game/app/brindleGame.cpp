@@ -5,12 +5,14 @@
 #include "brindle2Difficulty.h"
 #include "brindle2Eliminations.h"
 #include "brindle2ErrorStrings.h"
+#include "brindle2Highscores.h"
 #include "brindle2Music.h"
 #include "brindle2Preferences.h"
 #include "brindle2Snowflakes.h"
 #include "brindlePlatform.h"
 #include "brindlePlayer.h"
 #include "brindlePlayerPieceGenerator.h"
+#include "brindlePlayerStatus.h"
 #include "tallowSpinningString.h"
 
 #include "zelHighLevelList.h"
@@ -56,6 +58,16 @@ namespace
 	{
 		return (p_key.mod & (KMOD_CTRL | KMOD_META)) != 0;
 	}
+
+	// Where the highscore table stands.
+	const short HIGHSCORES_X = 56;
+	const short HIGHSCORES_Y = 36;
+	// The status panel stands above the playfield; the Next bubble beside
+	// the playfield, right of the status and a little lower.
+	const short PLAYER_STATUS_X = 212;
+	const short PLAYER_STATUS_ABOVE_PLAYFIELD = 72;
+	const short PIECE_GENERATOR_RIGHT_OF_STATUS = 228;
+	const short PIECE_GENERATOR_BELOW_STATUS = 36;
 
 	// Deletes an owned resource and empties its pointer.
 	template <class T> void Destroy(T*& p_resource)
@@ -109,7 +121,9 @@ void brindleGame::EmptyResources()
 		pieceOffsets = NULL;
 	m_pieceGenerator = NULL;
 	m_player = NULL;
+	m_playerStatus = NULL;
 	m_music = NULL;
+	m_highscores = NULL;
 }
 
 void brindleGame::ReadGameDefinition()
@@ -225,7 +239,17 @@ void brindleGame::CreateResources()
 		m_pieceOffsets[piece] = new brindle2PieceOffsets(brindle2PIECE_OFFSETS_LIST_PATHS[piece]);
 	m_pieceGenerator = new brindlePlayerPieceGenerator(m_font, m_playfieldTiles, m_pieceOffsets, brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT);
 	m_player = new brindlePlayer(m_playfieldTiles, m_pieceGenerator, m_pieceOffsets, m_playfield, m_difficulty);
+	m_highscores = new brindle2Highscores(m_font, m_bigKittenSprite, m_bigKittenShadowSprite, m_difficulty->NoOfLevels(),
+		m_errorStrings);
+	m_highscores->BottomLeftX(HIGHSCORES_X);
+	m_highscores->BottomLeftY(HIGHSCORES_Y);
+	m_playerStatus = new brindlePlayerStatus(m_font, m_difficulty, m_eliminations, m_playfield, m_highscores);
+	m_playerStatus->BottomLeftX(PLAYER_STATUS_X);
+	m_playerStatus->BottomLeftY((short)(m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE
+		+ PLAYER_STATUS_ABOVE_PLAYFIELD));
 	m_music = new brindle2Music(m_errorStrings);
+	m_pieceGenerator->BottomLeftX((short)(m_playerStatus->BottomLeftX() + PIECE_GENERATOR_RIGHT_OF_STATUS));
+	m_pieceGenerator->BottomLeftY((short)(m_playerStatus->BottomLeftY() - PIECE_GENERATOR_BELOW_STATUS));
 
 	if (m_preferences->MusicEnabled())
 		EnableMusic();
@@ -255,8 +279,10 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 		Destroy(pieceOffsets);
 	Destroy(m_pieceGenerator);
 	Destroy(m_player);
+	Destroy(m_playerStatus);
 	Destroy(m_music);
 	Destroy(m_playfieldTiles);
+	SaveAndDestroyHighscores();
 	Destroy(m_difficulty);
 	Destroy(m_font);
 	Destroy(m_bigKittenSprite);
@@ -278,6 +304,22 @@ void brindleGame::SavePreferences()
 		return;
 	}
 	m_preferences->Save();
+}
+
+void brindleGame::SaveAndDestroyHighscores()
+{
+	if (m_highscores == NULL)
+		return;
+	try
+	{
+		ChangeToPreferencesFolder();
+		m_highscores->Save();
+	}
+	catch (const char*)
+	{
+		// Already recorded; the rest must still be released.
+	}
+	Destroy(m_highscores);
 }
 
 void brindleGame::SwitchFullscreen(bool p_fullscreen)

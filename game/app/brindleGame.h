@@ -13,11 +13,13 @@ class zelplayTiledBackground;
 class brindle2Cursor;
 class brindle2Difficulty;
 class brindle2Eliminations;
+class brindle2Highscores;
 class brindle2Music;
 class brindle2Preferences;
 class brindle2Snowflakes;
 class brindlePlayer;
 class brindlePlayerPieceGenerator;
+class brindlePlayerStatus;
 class tallowSpinningString;
 
 extern const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[];
@@ -109,6 +111,7 @@ private:
 	void OpenAudio();
 	void CreateResources();
 	void SavePreferences();
+	void SaveAndDestroyHighscores();
 	// Closes everything and opens it again in the new video mode.
 	void SwitchFullscreen(bool p_fullscreen);
 
@@ -144,7 +147,9 @@ private:
 	brindle2PieceOffsets* m_pieceOffsets[brindleNO_OF_PIECE_TYPES];
 	brindlePlayerPieceGenerator* m_pieceGenerator;
 	brindlePlayer* m_player;
+	brindlePlayerStatus* m_playerStatus;
 	brindle2Music* m_music;
+	brindle2Highscores* m_highscores;
 	int m_fadeState;
 	double m_fadeOpacity;
 	double m_opacity;
