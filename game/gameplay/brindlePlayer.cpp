@@ -243,8 +243,7 @@ void brindlePlayer::Drop(bool p_stepSound)
 {
 	if (!Playing())
 		return;
-	if (m_animation == brindlePLAYER_ANIMATION__SLIDING)
-		m_animation = brindlePLAYER_ANIMATION__NONE;
+	EndSlide();
 	FinishTurn();
 	const Collision_struct collision = Collision(0, -1, m_rotation);
 	if (collision.overlap || collision.belowFloor)
@@ -317,58 +316,58 @@ bool brindlePlayer::Fits(int p_rotation) const
 	return !collision.overlap && !collision.outsideSides && !collision.belowFloor;
 }
 
-// A quarter turn, else a half turn, else three quarters, the same way round;
-// the rotation itself when none fits.
-int brindlePlayer::NextFittingRotation() const
+// A quarter turn, else a half turn, else three quarters, the same way round
+// (p_direction +1 clockwise, -1 anticlockwise); the rotation itself when
+// none fits.
+int brindlePlayer::FittingRotation(int p_direction) const
 {
 	for (int quarterTurns = 1; quarterTurns < brindleNO_OF_ROTATIONS; ++quarterTurns)
-		if (Fits(RotationAfter(m_rotation, quarterTurns)))
-			return RotationAfter(m_rotation, quarterTurns);
-	return m_rotation;
-}
-
-int brindlePlayer::PreviousFittingRotation() const
-{
-	for (int quarterTurns = 1; quarterTurns < brindleNO_OF_ROTATIONS; ++quarterTurns)
-		if (Fits(RotationAfter(m_rotation, -quarterTurns)))
-			return RotationAfter(m_rotation, -quarterTurns);
+	{
+		const int candidate = RotationAfter(m_rotation, p_direction * quarterTurns);
+		if (Fits(candidate))
+			return candidate;
+	}
 	return m_rotation;
 }
 
 void brindlePlayer::RotateClockwise()
 {
-	if (!Playing())
-		return;
-	if (m_animation == brindlePLAYER_ANIMATION__SLIDING)
-		m_animation = brindlePLAYER_ANIMATION__NONE;
-	FinishTurn();
-	const int target = NextFittingRotation();
-	if (target != m_rotation)
-		StartTurn(target, 1, RotationAfter(target, -m_rotation));
+	Rotate(1);
 }
 
 void brindlePlayer::RotateAnticlockwise()
 {
+	Rotate(-1);
+}
+
+void brindlePlayer::Rotate(int p_direction)
+{
 	if (!Playing())
 		return;
-	if (m_animation == brindlePLAYER_ANIMATION__SLIDING)
-		m_animation = brindlePLAYER_ANIMATION__NONE;
+	EndSlide();
 	FinishTurn();
-	const int target = PreviousFittingRotation();
+	const int target = FittingRotation(p_direction);
 	if (target != m_rotation)
-		StartTurn(target, -1, RotationAfter(m_rotation, -target));
+		StartTurn(target, p_direction);
 }
 
 // The rotation changes when the turn ends; until then the piece is drawn
 // turning from the rotation it had.
-void brindlePlayer::StartTurn(int p_target, int p_direction, int p_quarterTurns)
+void brindlePlayer::StartTurn(int p_target, int p_direction)
 {
 	m_animation = brindlePLAYER_ANIMATION__TURNING;
 	m_targetRotation = p_target;
 	m_turnAngle = 0.0;
 	m_turnDirection = p_direction;
-	m_remainingTurn = p_quarterTurns * QUARTER_TURN;
+	// The quarter turns from the rotation to the target, the way it turns.
+	m_remainingTurn = RotationAfter(0, (p_target - m_rotation) * p_direction) * QUARTER_TURN;
 	PlaySound(m_actionSound);
+}
+
+void brindlePlayer::EndSlide()
+{
+	if (m_animation == brindlePLAYER_ANIMATION__SLIDING)
+		m_animation = brindlePLAYER_ANIMATION__NONE;
 }
 
 void brindlePlayer::FinishTurn()

@@ -120,9 +120,10 @@ private:
 	// Whether the piece would fit in p_rotation where it stands; blocks above
 	// the playfield's top are allowed.
 	bool Fits(int p_rotation) const;
-	int NextFittingRotation() const;
-	int PreviousFittingRotation() const;
-	void StartTurn(int p_target, int p_direction, int p_quarterTurns);
+	int FittingRotation(int p_direction) const;
+	void Rotate(int p_direction);
+	void StartTurn(int p_target, int p_direction);
+	void EndSlide();
 	// A running turn ends at once in its target rotation.
 	void FinishTurn();
 	void Offsets(int p_rotation, signed char* p_x, signed char* p_y) const;

@@ -7,6 +7,7 @@
 // "player.txt") are the test's: it writes its own, or links the shipped ones.
 
 #include "BoardPictures.h"
+#include "WidgetTestSupport.h"
 
 #include "brindle2PieceOffsets.h"
 #include "brindlePlayer.h"
@@ -14,6 +15,8 @@
 
 #include "zelplayTiledBackground.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +31,28 @@ const unsigned char FIELD_HEIGHT = 12;
 const std::map<std::string, std::string> TEST_GENERATOR = {
 	{ "opacity", "0.01" }, { "spawn_x", "4" }, { "spawn_y", "12" }, { "x_off", "40" }, { "y_off", "8" },
 };
+
+// A block's 24 x 24 picture is drawn as the whole 32 x 32 texture it sits in.
+const int BLOCK_QUAD = 32;
+
+// The blocks a drawing shows: the bottom-left corner of each block quad,
+// sorted from the bottom row up and left to right, and the alpha they are
+// drawn with (-1 without blocks).
+struct DrawnBlocks
+{
+	std::vector<Point> corners;
+	float alpha;
+};
+
+inline DrawnBlocks BlocksDrawn(const std::function<void()>& p_render)
+{
+	const Drawing drawing = Capture(p_render);
+	const std::vector<size_t> quads = QuadFills(drawing, BLOCK_QUAD, BLOCK_QUAD);
+	DrawnBlocks blocks { QuadCorners(drawing, BLOCK_QUAD, BLOCK_QUAD), quads.empty() ? -1.0f : drawing.fillColours[quads[0]].alpha };
+	std::sort(blocks.corners.begin(), blocks.corners.end(),
+		[](const Point& a, const Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+	return blocks;
+}
 
 class PieceWorld
 {

@@ -1,3 +1,4 @@
+#include "HighscoreFolders.h"
 #include "ScreenText.h"
 
 #include "Failures.h"
@@ -16,14 +17,6 @@
 
 namespace
 {
-	// The table reads its look from one folder and the games from another,
-	// each a folder of the test's own.
-	std::string g_resources;
-	std::string g_preferences;
-	void ToResources() { ASSERT_EQ(0, chdir(g_resources.c_str())); }
-	void ToPreferences() { ASSERT_EQ(0, chdir(g_preferences.c_str())); }
-	const brindle2HighscoresFolders_struct FOLDERS = { ToResources, ToPreferences };
-
 	// Fifteen levels, as the game has.
 	const unsigned char LEVELS = 15;
 	const std::string FILE_NAME = "org.brindlekittens.brindle.highscores";
@@ -104,8 +97,8 @@ namespace
 		{
 			TestWindow::Open();
 			TestWindow::Clear();
-			g_resources = m_folder.Folder().Path();
-			g_preferences = m_preferences.Path();
+			HighscoreResources() = m_folder.Folder().Path();
+			HighscorePreferences() = m_preferences.Path();
 			WriteColourFont(m_folder.Folder());
 			for (const char* data : { "_big_kitten", "_big_kitten_shadow", "button.txt", "highscores_bubble.txt" })
 				m_folder.LinkData(data);
@@ -176,7 +169,7 @@ TEST_F(brindle2HighscoresTest, TheFirstRunShowsTenEmptyPlacesAndSavesOnlyTheGame
 	EXPECT_EQ(expected, Shown(highscores));
 	// The look is read from the resources folder, where it leaves the working directory.
 	char* here = getcwd(NULL, 0);
-	EXPECT_EQ(g_resources, here);
+	EXPECT_EQ(HighscoreResources(), here);
 	free(here);
 
 	const Game game = { 7, 12, 30, 4, 2, 3, 5, "Tabby" };
@@ -341,7 +334,7 @@ TEST_F(brindle2HighscoresTest, ASaveThatFailsLeavesTheOldFileWhole)
 			highscores.Save();
 		}
 		EXPECT_EQ(old, ReadFile(TablePath()));
-		EXPECT_EQ(std::vector<std::string>{ FILE_NAME }, FileNames(g_preferences));
+		EXPECT_EQ(std::vector<std::string>{ FILE_NAME }, FileNames(HighscorePreferences()));
 		EXPECT_EQ((std::vector<std::string>{ Quoted(brindle2HIGHSCORES_ERROR__TOO_FEW_HIGHSCORES, FILE_NAME),
 			Quoted(brindle2HIGHSCORES_ERROR__UNABLE_TO_SAVE, FILE_NAME) }), RecordedLines(errors));
 		ASSERT_EQ(0, chmod(TablePath().c_str(), 0644));
@@ -379,7 +372,7 @@ TEST_F(brindle2HighscoresTest, AFailedConstructionLeavesNothingBehind)
 	zelplayTiledBackground* font = m_font;
 	zelplaySprite* kitten = m_kitten;
 	zelplaySprite* shadow = m_shadow;
-	const std::string folder = g_resources;
+	const std::string folder = HighscoreResources();
 	struct Case
 	{
 		const char* name;

@@ -19,35 +19,10 @@ namespace
 	const brindleBLOCK_TYPE F = brindleBLOCK_TYPE__FROZEN_KITTEN;
 	const brindleBLOCK_TYPE K = brindleBLOCK_TYPE__KITTEN;
 	const int CELL = brindlePLAYFIELD_CELL_SIZE;
-	// A block's 24 x 24 picture is drawn as the whole 32 x 32 texture it sits in.
-	const int QUAD = 32;
 
-	// The preview's blocks as drawn: each block quad's bottom-left corner,
-	// sorted, and the alpha they are drawn with.
-	struct Preview
+	DrawnBlocks Draw(brindlePlayerPieceGenerator& p_generator, Uint32 p_elapsed)
 	{
-		std::vector<Point> blocks;
-		float alpha;
-	};
-
-	Preview Draw(brindlePlayerPieceGenerator& p_generator, Uint32 p_elapsed)
-	{
-		const Drawing drawing = Capture([&] { p_generator.Render(p_elapsed); });
-		Preview preview { QuadCorners(drawing, QUAD, QUAD), -1.0f };
-		std::sort(preview.blocks.begin(), preview.blocks.end(),
-			[](const Point& a, const Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-		for (size_t i = 0; i < drawing.fills.size(); ++i)
-		{
-			const std::vector<Point>& fill = drawing.fills[i];
-			const auto x = std::minmax_element(fill.begin(), fill.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
-			const auto y = std::minmax_element(fill.begin(), fill.end(), [](const Point& a, const Point& b) { return a.y < b.y; });
-			if (x.second->x - x.first->x == QUAD && y.second->y - y.first->y == QUAD)
-			{
-				preview.alpha = drawing.fillColours[i].alpha;
-				break;
-			}
-		}
-		return preview;
+		return BlocksDrawn([&] { p_generator.Render(p_elapsed); });
 	}
 
 	struct Piece
@@ -165,7 +140,7 @@ TEST_F(brindlePlayerPieceGeneratorTest, TheSquareIsPreviewedOnItsOwnGridAndTheOt
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.piece);
-		EXPECT_EQ(c.blocks, Draw(generator, 1000).blocks);
+		EXPECT_EQ(c.blocks, Draw(generator, 1000).corners);
 		EXPECT_EQ(c.piece, Retrieve(generator).type);
 	}
 }
@@ -380,23 +355,16 @@ TEST_F(brindlePlayerPieceGeneratorTest, TheShippedDataFitEveryShape)
 		SCOPED_TRACE(piece);
 		const Drawing drawing = Capture([&] { generator.Render(0); });
 		ASSERT_EQ(1u, drawing.outlines.size());
-		int left = 640, right = 0, bottom = 480, top = 0;
-		for (const Point& point : drawing.outlines[0])
-		{
-			left = std::min(left, point.x);
-			right = std::max(right, point.x);
-			bottom = std::min(bottom, point.y);
-			top = std::max(top, point.y);
-		}
-		EXPECT_LE(right, 640);
-		const std::vector<Point> blocks = Draw(generator, 0).blocks;
+		const Bounds bubble = BoundsOf(drawing.outlines[0]);
+		EXPECT_LE(bubble.right, 640);
+		const std::vector<Point> blocks = Draw(generator, 0).corners;
 		ASSERT_EQ(4u, blocks.size());
 		for (const Point& block : blocks)
 		{
 			EXPECT_GE(block.x, 440);
-			EXPECT_LE(block.x + CELL, right);
-			EXPECT_GE(block.y, bottom);
-			EXPECT_LE(block.y + CELL, top);
+			EXPECT_LE(block.x + CELL, bubble.right);
+			EXPECT_GE(block.y, bubble.bottom);
+			EXPECT_LE(block.y + CELL, bubble.top);
 		}
 		Retrieve(generator);
 	}

@@ -1,4 +1,5 @@
 #include "BoardPictures.h"
+#include "HighscoreFolders.h"
 #include "ScreenText.h"
 
 #include "Failures.h"
@@ -14,14 +15,6 @@
 
 namespace
 {
-	// The table reads its look from the working folder and its games from a
-	// folder of preferences of the test's own.
-	std::string g_resources;
-	std::string g_preferences;
-	void ToResources() { ASSERT_EQ(0, chdir(g_resources.c_str())); }
-	void ToPreferences() { ASSERT_EQ(0, chdir(g_preferences.c_str())); }
-	const brindle2HighscoresFolders_struct FOLDERS = { ToResources, ToPreferences };
-
 	// Where the game puts the status, and the shipped bubble's size.
 	const int STATUS_X = 212;
 	const int STATUS_Y = 360;
@@ -69,19 +62,13 @@ namespace
 		brindlePlayerStatus& Start(const BoardPicture& p_board, const std::string& p_levels = THREE_LEVELS,
 			const std::string& p_table = "")
 		{
-			m_status.reset();
-			m_highscores.reset();
-			m_shadow.reset();
-			m_kitten.reset();
-			m_font.reset();
-			m_world.reset();
-			m_preferences.reset();
+			Release();
 			m_preferences.reset(new TempFolder);
 			m_world.reset(new GameplayWorld(p_levels));
 			m_world->Build(p_board);
 			const WorkingFolder& folder = m_world->Folder();
-			g_resources = folder.Folder().Path();
-			g_preferences = m_preferences->Path();
+			HighscoreResources() = folder.Folder().Path();
+			HighscorePreferences() = m_preferences->Path();
 			if (!p_table.empty())
 				m_preferences->Write(brindle2Highscores::FileName(), p_table);
 			WriteColourFont(folder.Folder());
@@ -102,12 +89,19 @@ namespace
 
 		void TearDown() override
 		{
+			Release();
+		}
+
+		// Children before their parents, the working folder last.
+		void Release()
+		{
 			m_status.reset();
 			m_highscores.reset();
 			m_shadow.reset();
 			m_kitten.reset();
 			m_font.reset();
 			m_world.reset();
+			m_preferences.reset();
 		}
 
 		// Frames of the play screen until the playfield is idle again: the

@@ -43,8 +43,6 @@ namespace
 	const brindleBLOCK_TYPE F = brindleBLOCK_TYPE__FROZEN_KITTEN;
 	const brindleBLOCK_TYPE K = brindleBLOCK_TYPE__KITTEN;
 	const int CELL = brindlePLAYFIELD_CELL_SIZE;
-	// A block's 24 x 24 picture is drawn as the whole 32 x 32 texture it sits in.
-	const int QUAD = 32;
 	// Where the game puts the playfield.
 	const int FIELD_X = 200;
 
@@ -92,40 +90,6 @@ namespace
 				picture.push_back(line);
 		}
 		return picture;
-	}
-
-	// The bottom-left corners of the drawn block quads, sorted, and the alpha
-	// they are drawn with.
-	struct Drawn
-	{
-		std::vector<Point> blocks;
-		float alpha;
-	};
-
-	Drawn BlocksDrawn(const std::function<void()>& p_render)
-	{
-		const Drawing drawing = Capture(p_render);
-		Drawn drawn { {}, -1.0f };
-		for (size_t i = 0; i < drawing.fills.size(); ++i)
-		{
-			const std::vector<Point>& fill = drawing.fills[i];
-			int left = fill[0].x, right = fill[0].x, bottom = fill[0].y, top = fill[0].y;
-			for (const Point& point : fill)
-			{
-				left = std::min(left, point.x);
-				right = std::max(right, point.x);
-				bottom = std::min(bottom, point.y);
-				top = std::max(top, point.y);
-			}
-			const Point corner { left, bottom };
-			if (right - left != QUAD || top - bottom != QUAD
-				|| std::find(drawn.blocks.begin(), drawn.blocks.end(), corner) != drawn.blocks.end())
-				continue;
-			drawn.blocks.push_back(corner);
-			drawn.alpha = drawing.fillColours[i].alpha;
-		}
-		std::sort(drawn.blocks.begin(), drawn.blocks.end(), [](const Point& a, const Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-		return drawn;
 	}
 
 	// Cells' corners on screen, sorted as BlocksDrawn sorts them, each moved by
@@ -510,19 +474,19 @@ TEST_F(brindlePlayerTest, ThePieceAndItsShadowGlideFromCellToCell)
 	{
 		SCOPED_TRACE(frame.name);
 		frame.step();
-		EXPECT_EQ(frame.blocks, BlocksDrawn([&] { player.Render(); }).blocks);
+		EXPECT_EQ(frame.blocks, BlocksDrawn([&] { player.Render(); }).corners);
 		std::vector<Point> shadow = frame.blocks;
 		for (Point& point : shadow)
 			point = Point { point.x + 3, point.y - 3 };
-		EXPECT_EQ(shadow, BlocksDrawn([&] { player.RenderShadow(); }).blocks);
+		EXPECT_EQ(shadow, BlocksDrawn([&] { player.RenderShadow(); }).corners);
 	}
 
 	// The square, on its own small grid.
 	player.HardDrop();
 	player.Update(0);
 	ASSERT_EQ(brindlePIECE_TYPE__SQUARE, player.PieceType());
-	EXPECT_EQ(Corners({ { 4, 12 }, { 5, 12 }, { 4, 13 }, { 5, 13 } }, 0, CELL), BlocksDrawn([&] { player.Render(); }).blocks);
-	EXPECT_EQ(Corners({ { 4, 12 }, { 5, 12 }, { 4, 13 }, { 5, 13 } }, 3, CELL - 3), BlocksDrawn([&] { player.RenderShadow(); }).blocks);
+	EXPECT_EQ(Corners({ { 4, 12 }, { 5, 12 }, { 4, 13 }, { 5, 13 } }, 0, CELL), BlocksDrawn([&] { player.Render(); }).corners);
+	EXPECT_EQ(Corners({ { 4, 12 }, { 5, 12 }, { 4, 13 }, { 5, 13 } }, 3, CELL - 3), BlocksDrawn([&] { player.RenderShadow(); }).corners);
 }
 
 TEST_F(brindlePlayerTest, ANewPieceAndItsShadowFadeIn)
@@ -542,8 +506,8 @@ TEST_F(brindlePlayerTest, ANewPieceAndItsShadowFadeIn)
 
 	// Between a landing and the next piece nothing is drawn.
 	player.HardDrop();
-	EXPECT_TRUE(BlocksDrawn([&] { player.Render(); }).blocks.empty());
-	EXPECT_TRUE(BlocksDrawn([&] { player.RenderShadow(); }).blocks.empty());
+	EXPECT_TRUE(BlocksDrawn([&] { player.Render(); }).corners.empty());
+	EXPECT_TRUE(BlocksDrawn([&] { player.RenderShadow(); }).corners.empty());
 	player.Update(0);
 	EXPECT_FLOAT_EQ(0.0f, BlocksDrawn([&] { player.Render(); }).alpha);
 }
@@ -673,7 +637,7 @@ TEST_F(brindlePlayerTest, TheShippedPieceIsCrisp)
 	player.Update(60);
 	player.Drop(false);
 	// No slide left: drawn in its column.
-	EXPECT_EQ(Corners({ { 4, 11 }, { 5, 11 }, { 6, 11 }, { 7, 11 } }, 0, CELL), BlocksDrawn([&] { player.Render(); }).blocks);
+	EXPECT_EQ(Corners({ { 4, 11 }, { 5, 11 }, { 6, 11 }, { 7, 11 } }, 0, CELL), BlocksDrawn([&] { player.Render(); }).corners);
 	player.RotateClockwise();
 	player.Update(60);
 	EXPECT_EQ(1, player.Rotation());
