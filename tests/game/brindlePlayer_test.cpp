@@ -2,7 +2,6 @@
 #include "ScriptedRandom.h"
 
 #include "Failures.h"
-#include "Feedback.h"
 
 #include "zelHighLevelList.h"
 #include "zelHighLevelListDefinition.h"
@@ -12,7 +11,6 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <set>
 
 namespace
 {
