@@ -6,11 +6,16 @@
 #include "brindle2Eliminations.h"
 #include "brindle2ErrorStrings.h"
 #include "brindle2HighscoreNotification.h"
+#include "brindle2Highscores.h"
 #include "brindle2Music.h"
 #include "brindle2PauseDialog.h"
 #include "brindle2Preferences.h"
 #include "brindle2Snowflakes.h"
 #include "brindlePlatform.h"
+#include "brindlePlayer.h"
+#include "brindlePlayerPieceGenerator.h"
+#include "brindlePlayerStatus.h"
+#include "tallowSpinningString.h"
 
 #include "zelHighLevelList.h"
 #include "zelStringQueue.h"
@@ -55,6 +60,16 @@ namespace
 	{
 		return (p_key.mod & (KMOD_CTRL | KMOD_META)) != 0;
 	}
+
+	// Where the highscore table stands.
+	const short HIGHSCORES_X = 56;
+	const short HIGHSCORES_Y = 36;
+	// The status panel stands above the playfield; the Next bubble beside
+	// the playfield, right of the status and a little lower.
+	const short PLAYER_STATUS_X = 212;
+	const short PLAYER_STATUS_ABOVE_PLAYFIELD = 72;
+	const short PIECE_GENERATOR_RIGHT_OF_STATUS = 228;
+	const short PIECE_GENERATOR_BELOW_STATUS = 36;
 
 	// Deletes an owned resource and empties its pointer.
 	template <class T> void Destroy(T*& p_resource)
@@ -102,12 +117,17 @@ void brindleGame::EmptyResources()
 	m_difficulty = NULL;
 	m_pauseDialog = NULL;
 	m_highscoreNotification = NULL;
+	m_spinningString = NULL;
 	m_eliminations = NULL;
 	m_playfieldTiles = NULL;
 	m_playfield = NULL;
 	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
 		pieceOffsets = NULL;
+	m_pieceGenerator = NULL;
+	m_player = NULL;
+	m_playerStatus = NULL;
 	m_music = NULL;
+	m_highscores = NULL;
 }
 
 void brindleGame::ReadGameDefinition()
@@ -219,6 +239,7 @@ void brindleGame::CreateResources()
 	m_highscoreNotification = new brindle2HighscoreNotification(brindleMAXIMUM_NAME_LENGTH, m_font, m_errorStrings);
 	m_highscoreNotification->BottomLeftX(brindleDIALOG_BOTTOM_LEFT_X);
 	m_highscoreNotification->BottomLeftY(brindleDIALOG_BOTTOM_LEFT_Y);
+	m_spinningString = new tallowSpinningString(m_errorStrings);
 	m_playfieldTiles = new zelplayTiledBackground("playfield.txt", 1, 1, m_errorStrings);
 	m_eliminations = new brindle2Eliminations(brindlePLAYFIELD_WIDTH);
 	m_playfield = new brindlePlayfield(brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT, m_playfieldTiles, m_difficulty, m_eliminations);
@@ -226,7 +247,19 @@ void brindleGame::CreateResources()
 	m_playfield->BottomLeftY(brindlePLAYFIELD_BOTTOM_LEFT_Y);
 	for (int piece = 0; piece < brindleNO_OF_PIECE_TYPES; ++piece)
 		m_pieceOffsets[piece] = new brindle2PieceOffsets(brindle2PIECE_OFFSETS_LIST_PATHS[piece]);
+	m_pieceGenerator = new brindlePlayerPieceGenerator(m_font, m_playfieldTiles, m_pieceOffsets, brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT);
+	m_player = new brindlePlayer(m_playfieldTiles, m_pieceGenerator, m_pieceOffsets, m_playfield, m_difficulty);
+	m_highscores = new brindle2Highscores(m_font, m_bigKittenSprite, m_bigKittenShadowSprite, m_difficulty->NoOfLevels(),
+		m_errorStrings);
+	m_highscores->BottomLeftX(HIGHSCORES_X);
+	m_highscores->BottomLeftY(HIGHSCORES_Y);
+	m_playerStatus = new brindlePlayerStatus(m_font, m_difficulty, m_eliminations, m_playfield, m_highscores);
+	m_playerStatus->BottomLeftX(PLAYER_STATUS_X);
+	m_playerStatus->BottomLeftY((short)(m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE
+		+ PLAYER_STATUS_ABOVE_PLAYFIELD));
 	m_music = new brindle2Music(m_errorStrings);
+	m_pieceGenerator->BottomLeftX((short)(m_playerStatus->BottomLeftX() + PIECE_GENERATOR_RIGHT_OF_STATUS));
+	m_pieceGenerator->BottomLeftY((short)(m_playerStatus->BottomLeftY() - PIECE_GENERATOR_BELOW_STATUS));
 
 	if (m_preferences->MusicEnabled())
 		EnableMusic();
@@ -251,12 +284,17 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	Destroy(m_cursor);
 	Destroy(m_pauseDialog);
 	Destroy(m_highscoreNotification);
+	Destroy(m_spinningString);
 	Destroy(m_eliminations);
 	Destroy(m_playfield);
 	for (brindle2PieceOffsets*& pieceOffsets : m_pieceOffsets)
 		Destroy(pieceOffsets);
+	Destroy(m_pieceGenerator);
+	Destroy(m_player);
+	Destroy(m_playerStatus);
 	Destroy(m_music);
 	Destroy(m_playfieldTiles);
+	SaveAndDestroyHighscores();
 	Destroy(m_difficulty);
 	Destroy(m_font);
 	Destroy(m_bigKittenSprite);
@@ -278,6 +316,22 @@ void brindleGame::SavePreferences()
 		return;
 	}
 	m_preferences->Save();
+}
+
+void brindleGame::SaveAndDestroyHighscores()
+{
+	if (m_highscores == NULL)
+		return;
+	try
+	{
+		ChangeToPreferencesFolder();
+		m_highscores->Save();
+	}
+	catch (const char*)
+	{
+		// Already recorded; the rest must still be released.
+	}
+	Destroy(m_highscores);
 }
 
 void brindleGame::SwitchFullscreen(bool p_fullscreen)
@@ -305,6 +359,7 @@ void brindleGame::DisableMusic()
 void brindleGame::EnableSoundFx()
 {
 	m_preferences->EnableSoundFx();
+	m_player->EnableSoundEffects();
 	m_playfield->EnableSoundEffects();
 	m_highscoreNotification->EnableSoundEffects();
 }
@@ -312,6 +367,7 @@ void brindleGame::EnableSoundFx()
 void brindleGame::DisableSoundFx()
 {
 	m_preferences->DisableSoundFx();
+	m_player->DisableSoundEffects();
 	m_playfield->DisableSoundEffects();
 	m_highscoreNotification->DisableSoundEffects();
 }

@@ -14,10 +14,15 @@ class brindle2Cursor;
 class brindle2Difficulty;
 class brindle2Eliminations;
 class brindle2HighscoreNotification;
+class brindle2Highscores;
 class brindle2Music;
 class brindle2PauseDialog;
 class brindle2Preferences;
 class brindle2Snowflakes;
+class brindlePlayer;
+class brindlePlayerPieceGenerator;
+class brindlePlayerStatus;
+class tallowSpinningString;
 
 extern const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[];
 extern const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[];
@@ -113,6 +118,7 @@ private:
 	void OpenAudio();
 	void CreateResources();
 	void SavePreferences();
+	void SaveAndDestroyHighscores();
 	// Closes everything and opens it again in the new video mode.
 	void SwitchFullscreen(bool p_fullscreen);
 
@@ -143,11 +149,16 @@ private:
 	brindle2Difficulty* m_difficulty;
 	brindle2PauseDialog* m_pauseDialog;
 	brindle2HighscoreNotification* m_highscoreNotification;
+	tallowSpinningString* m_spinningString;
 	brindle2Eliminations* m_eliminations;
 	zelplayTiledBackground* m_playfieldTiles;
 	brindlePlayfield* m_playfield;
 	brindle2PieceOffsets* m_pieceOffsets[brindleNO_OF_PIECE_TYPES];
+	brindlePlayerPieceGenerator* m_pieceGenerator;
+	brindlePlayer* m_player;
+	brindlePlayerStatus* m_playerStatus;
 	brindle2Music* m_music;
+	brindle2Highscores* m_highscores;
 	int m_fadeState;
 	double m_fadeOpacity;
 	double m_opacity;

@@ -56,10 +56,12 @@ public:
 		const std::string command = "cp '" + Fixture(p_fixture) + "' '" + m_folder.File(p_name) + "'";
 		ASSERT_EQ(0, std::system(command.c_str()));
 	}
+	// A file or folder of the shipped data, as an absolute path.
+	std::string Shipped(const std::string& p_name) const { return m_in.Previous() + "/../../data/" + p_name; }
 	// A file or folder of the shipped data, linked in under the same name.
 	void LinkData(const std::string& p_name) const
 	{
-		const std::string shipped = m_in.Previous() + "/../../data/" + p_name;
+		const std::string shipped = Shipped(p_name);
 		ASSERT_EQ(0, symlink(shipped.c_str(), m_folder.File(p_name).c_str())) << shipped;
 	}
 private:

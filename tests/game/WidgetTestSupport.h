@@ -108,26 +108,57 @@ inline std::vector<std::string> TopRows(const zelplayTiledBackground& p_tiles, i
 	return rows;
 }
 
-// The bottom-left corners of the filled shapes of a drawing that are as
-// large as p_width x p_height (OpenGL sends each textured quad as two
-// triangles that span it), each corner once, in drawing order.
+// The smallest box around some points.
+struct Bounds
+{
+	int left;
+	int bottom;
+	int right;
+	int top;
+};
+
+inline Bounds BoundsOf(const std::vector<Point>& p_points)
+{
+	Bounds bounds { p_points[0].x, p_points[0].y, p_points[0].x, p_points[0].y };
+	for (const Point& point : p_points)
+	{
+		bounds.left = std::min(bounds.left, point.x);
+		bounds.right = std::max(bounds.right, point.x);
+		bounds.bottom = std::min(bounds.bottom, point.y);
+		bounds.top = std::max(bounds.top, point.y);
+	}
+	return bounds;
+}
+
+// The filled shapes of a drawing that are as large as p_width x p_height
+// (OpenGL sends each textured quad as two triangles that span it): for each
+// bottom-left corner, the index of its first fill, in drawing order.
+inline std::vector<size_t> QuadFills(const Drawing& p_drawing, int p_width, int p_height)
+{
+	std::vector<size_t> quads;
+	std::vector<Point> corners;
+	for (size_t i = 0; i < p_drawing.fills.size(); ++i)
+	{
+		const Bounds bounds = BoundsOf(p_drawing.fills[i]);
+		const Point corner { bounds.left, bounds.bottom };
+		if (bounds.right - bounds.left == p_width && bounds.top - bounds.bottom == p_height
+			&& std::find(corners.begin(), corners.end(), corner) == corners.end())
+		{
+			corners.push_back(corner);
+			quads.push_back(i);
+		}
+	}
+	return quads;
+}
+
+// The bottom-left corners of those quads, each once, in drawing order.
 inline std::vector<Point> QuadCorners(const Drawing& p_drawing, int p_width, int p_height)
 {
 	std::vector<Point> corners;
-	for (const std::vector<Point>& fill : p_drawing.fills)
+	for (size_t i : QuadFills(p_drawing, p_width, p_height))
 	{
-		int left = fill[0].x, right = fill[0].x, bottom = fill[0].y, top = fill[0].y;
-		for (const Point& point : fill)
-		{
-			left = std::min(left, point.x);
-			right = std::max(right, point.x);
-			bottom = std::min(bottom, point.y);
-			top = std::max(top, point.y);
-		}
-		const Point corner { left, bottom };
-		if (right - left == p_width && top - bottom == p_height
-			&& std::find(corners.begin(), corners.end(), corner) == corners.end())
-			corners.push_back(corner);
+		const Bounds bounds = BoundsOf(p_drawing.fills[i]);
+		corners.push_back(Point { bounds.left, bounds.bottom });
 	}
 	return corners;
 }

@@ -2,7 +2,7 @@
 # The real program, played as a person would: on a virtual display of its
 # own with an empty preferences folder, it fades in to the title scenery, the
 # kitten's paw follows the mouse, and it quits on Ctrl+Q, writing the
-# preferences; a broken game definition stops it at start-up with the exact
+# preferences and the highscores; a broken game definition stops it at start-up with the exact
 # messages, as does a picture too large for the memory left; installed to a
 # prefix, it runs from there; without an audio device it plays in silence;
 # without a display it ends at once with one line; it asks the display to
@@ -267,13 +267,19 @@ kill -0 "$game_pid" 2>/dev/null || fail "q alone ended the game"
 quit
 
 identifier="org.brindlekittens.brindle"
+# Every run with fewer than ten games in the table says so, once for each
+# time the table is read.
+too_few="Exception logged: \"(brindle2Highscores::[constructor]) too few highscores in the list of highscores (\"$identifier.highscores\")\"
+"
 expect_file "the output of a first run" \
   "Exception logged: \"(brindle2Preferences::[constructor]) unable to open the preferences definition (\"$identifier.preferences\")\"
-" "$work/stdout"
+Exception logged: \"(brindle2Highscores::[constructor]) unable to open the list of highscores (\"$identifier.highscores\")\"
+$too_few" "$work/stdout"
 expect_file "the preferences file" \
   '.music="yes"
 .sound_fx="yes"
 .fullscreen="no"' "$XDG_CONFIG_HOME/brindle/$identifier.preferences"
+expect_file "the highscores file of a run without games" "" "$XDG_CONFIG_HOME/brindle/$identifier.highscores"
 
 # --- Keys count only once a screen is fully shown: Ctrl+Q during a slow
 # fade-in is lost, not kept for later.
@@ -298,7 +304,7 @@ cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || { 
 start "$work/prefix/bin/brindle"
 wait_for_title || fail "the installed game shows no title scenery"
 quit close
-expect_file "the output of an installed second run" "" "$work/stdout"
+expect_file "the output of an installed second run" "$too_few" "$work/stdout"
 
 # --- Without a usable audio device the game starts all the same, records
 # one line and plays on in silence: a driver that finds no device, and one
@@ -311,7 +317,7 @@ without_sound()
   quit
   expect_file "the output without sound ($reason)" \
     "Exception logged: \"(brindleGame::InitialiseResources) unable to open the audio device, so the game runs without sound (\"$reason\")\"
-" "$work/stdout"
+$too_few" "$work/stdout"
 }
 if [ -e /dev/dsp ]; then
   echo "skipped: the dsp driver, as this machine has /dev/dsp"
@@ -329,7 +335,7 @@ BRINDLE_PROBE_LOG="$work/probe.log" BRINDLE_PROBE_FRAMES="$work/frames" BRINDLE_
 wait_for_title || fail "with swap control refused: no title scenery"
 quit
 extra_preload=""
-expect_file "the output with swap control refused" "" "$work/stdout"
+expect_file "the output with swap control refused" "$too_few" "$work/stdout"
 awk '/^SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL 1 refused$/ && !video { asked = 1 }
   /^SDL_SetVideoMode 640 480$/ { video = 1 }
   END { exit !(asked && video) }' "$work/probe.log" \
