@@ -7,10 +7,12 @@
 #include "brindle2ErrorStrings.h"
 #include "brindle2HighscoreNotification.h"
 #include "brindle2Highscores.h"
+#include "brindle2HowToPlay.h"
 #include "brindle2Music.h"
 #include "brindle2PauseDialog.h"
 #include "brindle2Preferences.h"
 #include "brindle2Snowflakes.h"
+#include "brindle2TitleDialog.h"
 #include "brindlePlatform.h"
 #include "brindlePlayer.h"
 #include "brindlePlayerPieceGenerator.h"
@@ -32,6 +34,7 @@
 const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[] = "(brindleGame::[constructor]) unable to open the game definition";
 const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[] = "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game";
 const char brindleGAME_ERROR__WITHOUT_SOUND[] = "(brindleGame::InitialiseResources) unable to open the audio device, so the game runs without sound";
+const char brindleGAME_ERROR__WITHOUT_FULLSCREEN[] = "(brindleGame::InitialiseResources) unable to set the full-screen video mode, so the game runs in a window";
 
 const char brindleGAME_DEFINITION_MEMBER__OPACITY[] = "opacity";
 const char brindleGAME_DEFINITION_MEMBER__STIPPLE[] = "stipple";
@@ -61,7 +64,9 @@ namespace
 		return (p_key.mod & (KMOD_CTRL | KMOD_META)) != 0;
 	}
 
-	// Where the highscore table stands.
+	// Where the title dialog and the highscore table stand.
+	const short TITLE_DIALOG_X = 98;
+	const short TITLE_DIALOG_Y = 72;
 	const short HIGHSCORES_X = 56;
 	const short HIGHSCORES_Y = 36;
 	// The status panel stands above the playfield; the Next bubble beside
@@ -80,7 +85,7 @@ namespace
 }
 
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
-	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0),
+	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0), m_ticks(0),
 	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false),
 	m_errorStrings(p_errorStrings)
 {
@@ -127,7 +132,9 @@ void brindleGame::EmptyResources()
 	m_player = NULL;
 	m_playerStatus = NULL;
 	m_music = NULL;
+	m_titleDialog = NULL;
 	m_highscores = NULL;
+	m_howToPlay = NULL;
 }
 
 void brindleGame::ReadGameDefinition()
@@ -179,12 +186,7 @@ void brindleGame::OpenWindowAndAudio()
 	// no cap of its own, need not run a core flat out. A display that cannot
 	// pace them refuses, and the game runs unpaced.
 	SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
-	Uint32 flags = SDL_OPENGL;
-	if (m_preferences->FullscreenEnabled())
-		flags |= SDL_FULLSCREEN;
-	m_videoSurface = SDL_SetVideoMode(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT, 32, flags);
-	if (m_videoSurface == NULL)
-		ThrowSDLError();
+	SetVideoMode();
 	SDL_ShowCursor(SDL_DISABLE);
 	SDL_WM_SetCaption(brindleGAME_CAPTION, brindleGAME_CAPTION);
 
@@ -199,6 +201,23 @@ void brindleGame::OpenWindowAndAudio()
 	glEnable(GL_BLEND);
 
 	OpenAudio();
+}
+
+void brindleGame::SetVideoMode()
+{
+	if (m_preferences->FullscreenEnabled())
+	{
+		m_videoSurface = SDL_SetVideoMode(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT, 32, SDL_OPENGL | SDL_FULLSCREEN);
+		if (m_videoSurface != NULL)
+			return;
+		// Saved as it is, the choice would fail every later start the same
+		// way: the player gets the window, and the choice is cleared.
+		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindleGAME_ERROR__WITHOUT_FULLSCREEN, SDL_GetError());
+		m_preferences->DisableFullscreen();
+	}
+	m_videoSurface = SDL_SetVideoMode(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT, 32, SDL_OPENGL);
+	if (m_videoSurface == NULL)
+		ThrowSDLError();
 }
 
 void brindleGame::OpenAudio()
@@ -260,6 +279,11 @@ void brindleGame::CreateResources()
 	m_music = new brindle2Music(m_errorStrings);
 	m_pieceGenerator->BottomLeftX((short)(m_playerStatus->BottomLeftX() + PIECE_GENERATOR_RIGHT_OF_STATUS));
 	m_pieceGenerator->BottomLeftY((short)(m_playerStatus->BottomLeftY() - PIECE_GENERATOR_BELOW_STATUS));
+	m_titleDialog = new brindle2TitleDialog(m_preferences->MusicEnabled(), m_preferences->SoundFxEnabled(),
+		m_preferences->FullscreenEnabled(), m_difficulty, m_font, m_bigKittenSprite, m_bigKittenShadowSprite, m_errorStrings);
+	m_titleDialog->BottomLeftX(TITLE_DIALOG_X);
+	m_titleDialog->BottomLeftY(TITLE_DIALOG_Y);
+	m_howToPlay = new brindle2HowToPlay(m_font, m_playfieldTiles, m_bigKittenSprite, m_bigKittenShadowSprite, m_errorStrings);
 
 	if (m_preferences->MusicEnabled())
 		EnableMusic();
@@ -293,7 +317,10 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	Destroy(m_player);
 	Destroy(m_playerStatus);
 	Destroy(m_music);
+	// Its pictures are children of the playfield tiles.
+	Destroy(m_howToPlay);
 	Destroy(m_playfieldTiles);
+	Destroy(m_titleDialog);
 	SaveAndDestroyHighscores();
 	Destroy(m_difficulty);
 	Destroy(m_font);
@@ -340,8 +367,14 @@ void brindleGame::SwitchFullscreen(bool p_fullscreen)
 		m_preferences->EnableFullscreen();
 	else
 		m_preferences->DisableFullscreen();
+	// The level chosen so far survives the new title dialog.
+	m_startingLevel = m_difficulty->Level();
 	ReleaseResources(false);
 	InitialiseResources(false);
+	m_titleDialog->Level(m_startingLevel);
+	// SDL's clock starts again with SDL itself.
+	m_ticks = SDL_GetTicks();
+	PlaceCursorAtPointer();
 }
 
 void brindleGame::EnableMusic()
@@ -379,9 +412,16 @@ void brindleGame::Run()
 	{
 		switch (state)
 		{
+		case SCREEN_HIGHSCORES:
+			state = HighscoresScreen();
+			break;
+		case SCREEN_HOW_TO_PLAY:
+			state = HowToPlayScreen();
+			break;
 		case SCREEN_TITLE:
 		default:
-			// A code without a screen of its own leads back to the title.
+			// A code without a screen of its own leads back to the title;
+			// so does play, until the play screen comes.
 			state = TitleScreen();
 			break;
 		}
@@ -409,12 +449,29 @@ void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) con
 	}
 }
 
-void brindleGame::MoveCursor(const SDL_Event& p_event)
+bool brindleGame::MousePoint(const SDL_Event& p_event, short& p_x, short& p_y)
 {
 	if (p_event.type == SDL_MOUSEMOTION)
-		m_cursor->MoveMouse(p_event.motion.x, brindleSCREEN_HEIGHT - p_event.motion.y);
-	else if (p_event.type == SDL_MOUSEBUTTONDOWN)
-		m_cursor->MoveMouse(p_event.button.x, brindleSCREEN_HEIGHT - p_event.button.y);
+	{
+		p_x = static_cast<short>(p_event.motion.x);
+		p_y = static_cast<short>(brindleSCREEN_HEIGHT - p_event.motion.y);
+		return true;
+	}
+	if (p_event.type == SDL_MOUSEBUTTONDOWN)
+	{
+		p_x = static_cast<short>(p_event.button.x);
+		p_y = static_cast<short>(brindleSCREEN_HEIGHT - p_event.button.y);
+		return true;
+	}
+	return false;
+}
+
+void brindleGame::MoveCursor(const SDL_Event& p_event)
+{
+	short x = 0;
+	short y = 0;
+	if (MousePoint(p_event, x, y))
+		m_cursor->MoveMouse(x, y);
 }
 
 void brindleGame::PlaceCursorAtPointer()
@@ -436,9 +493,32 @@ Uint32 brindleGame::Elapsed(Uint32& p_ticks)
 
 int brindleGame::TitleScreen()
 {
+	m_titleDialog->Prepare();
+	// Also sets the difficulty levels back to it: a game raises them.
+	m_titleDialog->Level(m_startingLevel);
+	const int result = ScreenLoop(SCREEN_TITLE);
+	m_startingLevel = m_difficulty->Level();
+	return result;
+}
+
+int brindleGame::HighscoresScreen()
+{
+	m_highscores->ResetButtons();
+	const int result = ScreenLoop(SCREEN_HIGHSCORES);
+	return result == SCREEN_YES ? SCREEN_TITLE : result;
+}
+
+int brindleGame::HowToPlayScreen()
+{
+	m_howToPlay->ResetButtons();
+	return ScreenLoop(SCREEN_HOW_TO_PLAY);
+}
+
+int brindleGame::ScreenLoop(brindleSCREEN p_screen)
+{
 	int result = SCREEN_NONE;
 	Uint32 elapsed = 0;
-	Uint32 ticks = SDL_GetTicks();
+	m_ticks = SDL_GetTicks();
 	FadeIn();
 	PlaceCursorAtPointer();
 	while (m_fadeState != brindleFADE_STATE__FINISHED)
@@ -450,18 +530,112 @@ int brindleGame::TitleScreen()
 				continue;
 			HandleCommonEvent(event, result);
 			MoveCursor(event);
+			short x = 0;
+			short y = 0;
+			if (!MousePoint(event, x, y))
+				continue;
+			if (event.type == SDL_MOUSEMOTION)
+				MouseMotion(p_screen, x, y);
+			else if (result == SCREEN_NONE)
+				result = Click(p_screen, x, y);
 		}
 		if (result != SCREEN_NONE)
 			FadeOut();
 
 		glClear(GL_COLOR_BUFFER_BIT);
 		RenderScenery(elapsed);
+		RenderScreen(p_screen, elapsed);
 		m_cursor->Render();
 		RenderFade(elapsed);
 		SDL_GL_SwapBuffers();
-		elapsed = Elapsed(ticks);
+		elapsed = Elapsed(m_ticks);
 	}
 	return result;
+}
+
+void brindleGame::MouseMotion(brindleSCREEN p_screen, short p_x, short p_y)
+{
+	switch (p_screen)
+	{
+	case SCREEN_TITLE:
+		m_titleDialog->MoveMouse(p_x, p_y);
+		break;
+	case SCREEN_HIGHSCORES:
+		m_highscores->MouseMotion(p_x, p_y);
+		break;
+	case SCREEN_HOW_TO_PLAY:
+		m_howToPlay->MouseMotion(p_x, p_y);
+		break;
+	default:
+		break;
+	}
+}
+
+int brindleGame::Click(brindleSCREEN p_screen, short p_x, short p_y)
+{
+	switch (p_screen)
+	{
+	case SCREEN_TITLE:
+		return TitleAction(m_titleDialog->ClickMouse(p_x, p_y));
+	case SCREEN_HIGHSCORES:
+		return m_highscores->Click(p_x, p_y);
+	case SCREEN_HOW_TO_PLAY:
+		return m_howToPlay->Click(p_x, p_y);
+	default:
+		return SCREEN_NONE;
+	}
+}
+
+int brindleGame::TitleAction(int p_code)
+{
+	switch (p_code)
+	{
+	case SCREEN_PLAY:
+	case SCREEN_HOW_TO_PLAY:
+	case SCREEN_HIGHSCORES:
+	case SCREEN_QUIT:
+		return p_code;
+	case SCREEN_ENABLE_FULLSCREEN:
+		SwitchFullscreen(true);
+		break;
+	case SCREEN_DISABLE_FULLSCREEN:
+		SwitchFullscreen(false);
+		break;
+	case SCREEN_ENABLE_MUSIC:
+		EnableMusic();
+		break;
+	case SCREEN_DISABLE_MUSIC:
+		DisableMusic();
+		break;
+	case SCREEN_ENABLE_SOUND_FX:
+		EnableSoundFx();
+		break;
+	case SCREEN_DISABLE_SOUND_FX:
+		DisableSoundFx();
+		break;
+	default:
+		// The title dialog's own buttons (the level) act there.
+		break;
+	}
+	return SCREEN_NONE;
+}
+
+void brindleGame::RenderScreen(brindleSCREEN p_screen, Uint32 p_elapsed)
+{
+	switch (p_screen)
+	{
+	case SCREEN_TITLE:
+		m_titleDialog->Render(p_elapsed);
+		break;
+	case SCREEN_HIGHSCORES:
+		m_highscores->Render();
+		break;
+	case SCREEN_HOW_TO_PLAY:
+		m_howToPlay->Render();
+		break;
+	default:
+		break;
+	}
 }
 
 void brindleGame::FadeIn()

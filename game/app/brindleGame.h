@@ -15,6 +15,7 @@ class brindle2Difficulty;
 class brindle2Eliminations;
 class brindle2HighscoreNotification;
 class brindle2Highscores;
+class brindle2HowToPlay;
 class brindle2Music;
 class brindle2PauseDialog;
 class brindle2Preferences;
@@ -22,12 +23,16 @@ class brindle2Snowflakes;
 class brindlePlayer;
 class brindlePlayerPieceGenerator;
 class brindlePlayerStatus;
+class brindle2TitleDialog;
 class tallowSpinningString;
 
 extern const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[];
 extern const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[];
 // Recorded, with SDL's reason, when the game starts without an audio device.
 extern const char brindleGAME_ERROR__WITHOUT_SOUND[];
+// Recorded, with SDL's reason, when the full-screen mode cannot be set and
+// the game opens its window instead.
+extern const char brindleGAME_ERROR__WITHOUT_FULLSCREEN[];
 
 extern const char brindleGAME_DEFINITION_MEMBER__OPACITY[];
 extern const char brindleGAME_DEFINITION_MEMBER__STIPPLE[];
@@ -94,6 +99,8 @@ public:
 	void Run();
 
 	int TitleScreen();
+	int HighscoresScreen();
+	int HowToPlayScreen();
 
 	void EnableMusic();
 	void DisableMusic();
@@ -116,11 +123,25 @@ private:
 	void OpenWindowAndAudio();
 	// Opens the audio device, or records once that the game plays in silence.
 	void OpenAudio();
+	// Sets the video mode the preferences ask for; a full-screen mode that
+	// cannot be set gives the window instead.
+	void SetVideoMode();
 	void CreateResources();
 	void SavePreferences();
 	void SaveAndDestroyHighscores();
 	// Closes everything and opens it again in the new video mode.
 	void SwitchFullscreen(bool p_fullscreen);
+	// What the title does with a click's message: the message when it ends
+	// the title, else SCREEN_NONE.
+	int TitleAction(int p_code);
+
+	// The frame loop every screen shares, from the fade-in to the end of the
+	// fade-out; returns the screen's result.
+	int ScreenLoop(brindleSCREEN p_screen);
+	// What each screen does with the mouse and draws in front of the scenery.
+	void MouseMotion(brindleSCREEN p_screen, short p_x, short p_y);
+	int Click(brindleSCREEN p_screen, short p_x, short p_y);
+	void RenderScreen(brindleSCREEN p_screen, Uint32 p_elapsed);
 
 	// The three layers of the scenery under the background and snowflakes.
 	static void RenderSky();
@@ -129,6 +150,9 @@ private:
 
 	// The event handling that every screen shares: quitting.
 	void HandleCommonEvent(const SDL_Event& p_event, int& p_result) const;
+	// The mouse in the game's coordinates (origin at the bottom left) for a
+	// motion or a button press; false for other events.
+	static bool MousePoint(const SDL_Event& p_event, short& p_x, short& p_y);
 	// The paw follows the mouse; SDL's y counts downwards.
 	void MoveCursor(const SDL_Event& p_event);
 	// Where the pointer already is when a screen starts, before it moves.
@@ -158,9 +182,13 @@ private:
 	brindlePlayer* m_player;
 	brindlePlayerStatus* m_playerStatus;
 	brindle2Music* m_music;
+	brindle2TitleDialog* m_titleDialog;
 	brindle2Highscores* m_highscores;
+	brindle2HowToPlay* m_howToPlay;
 	int m_fadeState;
 	double m_fadeOpacity;
+	// SDL's clock at the end of the last frame.
+	Uint32 m_ticks;
 	double m_opacity;
 	unsigned short m_stipple;
 	unsigned short m_stippleRepeat;

@@ -2,7 +2,10 @@
 # The real program, played as a person would: on a virtual display of its
 # own with an empty preferences folder, it fades in to the title scenery, the
 # kitten's paw follows the mouse, and it quits on Ctrl+Q, writing the
-# preferences and the highscores; a broken game definition stops it at start-up with the exact
+# preferences and the highscores; on the title screen the player switches the
+# music off, raises the starting level, visits the highscore and how-to-play
+# screens and switches to full screen and back; a full-screen mode that
+# cannot be set gives the window; a broken game definition stops it at start-up with the exact
 # messages, as does a picture too large for the memory left; installed to a
 # prefix, it runs from there; without an audio device it plays in silence;
 # without a display it ends at once with one line; it asks the display to
@@ -132,7 +135,8 @@ pixels()
 # The scenery at a point, as the game draws it: the sky's gradient from
 # (204,204,102) at the bottom through (204,204,153) at mid-height to
 # (102,153,204) at the top, under white mist that is opaque at the window's
-# sides and clear at the playfield column (x 200 to 440).
+# sides and clear at the playfield column (x 200 to 440). The points lie
+# where the title screen's bubbles and kittens leave the scenery free.
 scenery_check='
 function sky(c, y,   t) {
   if (y < 240) { t = y / 240; return bottom[c] + (middle[c] - bottom[c]) * t }
@@ -145,8 +149,8 @@ function mist(x) {
 }
 BEGIN {
   split("204 204 102", bottom, " "); split("204 204 153", middle, " "); split("102 153 204", top, " ")
-  n = split("20 100 180 460 540 620", xs, " "); m = split("10 120 240 360 470", ys, " ")
-  for (i = 1; i <= n; i++) for (j = 1; j <= m; j++) wanted[xs[i] " " (479 - ys[j])] = ys[j]
+  n = split("20 10,20 120,20 240,20 360,20 470,180 10,460 10,540 10,620 10,460 360,540 360,620 360,630 470", points, ",")
+  for (i = 1; i <= n; i++) { split(points[i], p, " "); wanted[p[1] " " (479 - p[2])] = p[2] }
 }
 ($1 " " $2) in wanted {
   x = $1 + 0.5; y = wanted[$1 " " $2] + 0.5; a = mist(x); bad = 0
@@ -157,7 +161,7 @@ BEGIN {
   if (bad) { printf "scenery at (%d, %d) is (%d,%d,%d), expected about (%.0f,%.0f,%.0f)\n", $1, y, $3, $4, $5, sky(1,y)*(1-a)+255*a, sky(2,y)*(1-a)+255*a, sky(3,y)*(1-a)+255*a; failed++ }
   checked++
 }
-END { if (checked != n * m) { print "only " checked " scenery points found"; failed++ } exit failed > 0 }'
+END { if (checked != n) { print "only " checked " scenery points found"; failed++ } exit failed > 0 }'
 
 # wait_for_title: until the fade-in has ended and the scenery shows, for
 # keys are taken only then.
@@ -183,48 +187,67 @@ if [ -n "${BRINDLE_SCREENSHOTS:-}" ]; then
 fi
 
 # The three stippled border lines: white dashes with gaps, down both sides of
-# the playfield column and across its top at y = 288.
+# the playfield column and across its top at y = 288, where the title
+# screen's bubbles leave them free.
 awk '
 function dashes(name, count, total) {
   if (count < total * 0.2 || count > total * 0.8) { printf "%s: %d of %d pixels white, not a stippled line\n", name, count, total; failed++ }
 }
 function white() { return $3 >= 250 && $4 >= 250 && $5 >= 250 }
 { key = $1 " " $2 }
-($1 == 199 || $1 == 200) && $2 < 180 { if (white()) left[$1]++ }
-($1 == 439 || $1 == 440) && $2 < 180 { if (white()) right[$1]++ }
-($2 == 191 || $2 == 192) && $1 >= 210 && $1 < 430 { if (white()) across[$2]++ }
+($1 == 199 || $1 == 200) && $2 >= 50 && $2 < 160 { if (white()) left[$1]++ }
+($1 == 439 || $1 == 440) && $2 >= 50 && $2 < 160 { if (white()) right[$1]++ }
+($2 == 191 || $2 == 192) && $1 >= 372 && $1 < 432 { if (white()) across[$2]++ }
 END {
-  dashes("left border", left[199] > left[200] ? left[199] : left[200], 180)
-  dashes("right border", right[439] > right[440] ? right[439] : right[440], 180)
-  dashes("top of the playfield", across[191] > across[192] ? across[191] : across[192], 220)
+  dashes("left border", left[199] > left[200] ? left[199] : left[200], 110)
+  dashes("right border", right[439] > right[440] ? right[439] : right[440], 110)
+  dashes("top of the playfield", across[191] > across[192] ? across[191] : across[192], 60)
   exit failed > 0
 }' "$work/title.txt" || fail "the border lines"
+
+# member FILE LABEL: the value of a data file's member.
+member()
+{
+  sed -n "s/^\.$2=\"\(.*\)\"\$/\1/p" "$1" | head -n 1
+}
+
+# rgb PICTURE [CROP]: a picture's pixels (or those of a part, WxH+X+Y) as
+# lines "r g b", row by row.
+rgb()
+{
+  /usr/bin/convert "$1" ${2:+-crop "$2" +repage} -depth 8 rgb:- | od -An -v -tu1 -w3
+}
+
+# picture_at NAME LEFT TOP SHOT: how many of the opaque pixels of a picture
+# of the data folder (NAME like _font/upper_R, with its mask) the screenshot
+# SHOT shows with the picture's top-left corner at (LEFT, TOP), as
+# "matched total".
+picture_at()
+{
+  local size
+  size="$(/usr/bin/identify -format '%wx%h' "$build/data/$1.png")"
+  paste -d ' ' <(rgb "$build/data/$1.png") \
+    <(/usr/bin/convert "$build/data/$1_mask.png" -depth 8 gray:- | od -An -v -tu1 -w1) \
+    <(rgb "$4" "$size+$2+$3") |
+    awk '$4 == 255 { total++; if (($1 - $5) ^ 2 <= 64 && ($2 - $6) ^ 2 <= 64 && ($3 - $7) ^ 2 <= 64) matched++ }
+      END { print matched + 0, total + 0 }'
+}
 
 # The paw follows the mouse: moved with xdotool, the paw's picture stands
 # with its hot point ("cursor.txt") at the pointer. SDL's y counts down and
 # the game's up, so the picture's top-left corner lies at
 # (x - hot x, y - 32 + hot y) in the screenshot.
-hot_x="$(sed -n 's/^\.hotpoint_x_off="\(.*\)"$/\1/p' "$build/data/cursor.txt")"
-hot_y="$(sed -n 's/^\.hotpoint_y_off="\(.*\)"$/\1/p' "$build/data/cursor.txt")"
-paw="$build/data/_big_kitten_paw"
-paste -d ' ' \
-  <(/usr/bin/convert "$paw/big_kitten_paw.png" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk '{ print (NR - 1) % 32, int((NR - 1) / 32), $1, $2, $3 }') \
-  <(/usr/bin/convert "$paw/big_kitten_paw_mask.png" -depth 8 gray:- | od -An -v -tu1 -w1) >"$work/paw.txt"
+hot_x="$(member "$build/data/cursor.txt" hotpoint_x_off)"
+hot_y="$(member "$build/data/cursor.txt" hotpoint_y_off)"
 
-# paw_at X Y SHOT_TXT: how many of the paw's opaque pixels the screenshot
-# shows with the paw's top-left corner for a pointer at (X, Y), as "matched total".
+# paw_at X Y SHOT: the paw's pixels that the screenshot shows for a
+# pointer at (X, Y), as "matched total".
 paw_at()
 {
-  awk -v left=$(($1 - hot_x)) -v top=$(($2 - 32 + hot_y)) '
-    FILENAME == ARGV[1] { if ($6 == 255) { want[($1 + left) " " ($2 + top)] = $3 " " $4 " " $5; total++ } next }
-    ($1 " " $2) in want {
-      split(want[$1 " " $2], c, " ")
-      if ((c[1] - $3) ^ 2 <= 64 && (c[2] - $4) ^ 2 <= 64 && (c[3] - $5) ^ 2 <= 64) matched++
-    }
-    END { print matched + 0, total }' "$work/paw.txt" "$3"
+  picture_at _big_kitten_paw/big_kitten_paw $(($1 - hot_x)) $(($2 - 32 + hot_y)) "$3"
 }
 
-# expect_paw NAME X Y SHOT_TXT [absent]: at least 95% of the paw there (or at most 20%).
+# expect_paw NAME X Y SHOT [absent]: at least 95% of the paw there (or at most 20%).
 expect_paw()
 {
   local counts matched total
@@ -241,19 +264,17 @@ expect_paw()
 
 # Before the mouse moves, the paw already stands where the pointer is.
 eval "$(xdotool getmouselocation --shell)"
-expect_paw "before the mouse moves" "$X" "$Y" "$work/title.txt"
+expect_paw "before the mouse moves" "$X" "$Y" "$work/title.png"
 
 xdotool mousemove 100 300
 sleep 0.5
 /usr/bin/import -window root "$work/paw1.png"
-pixels "$work/paw1.png" >"$work/paw1.txt"
-expect_paw "after moving the mouse" 100 300 "$work/paw1.txt"
+expect_paw "after moving the mouse" 100 300 "$work/paw1.png"
 xdotool mousemove 560 150
 sleep 0.5
 /usr/bin/import -window root "$work/paw2.png"
-pixels "$work/paw2.png" >"$work/paw2.txt"
-expect_paw "after moving the mouse again" 560 150 "$work/paw2.txt"
-expect_paw "where the mouse was" 100 300 "$work/paw2.txt" absent
+expect_paw "after moving the mouse again" 560 150 "$work/paw2.png"
+expect_paw "where the mouse was" 100 300 "$work/paw2.png" absent
 if [ -n "${BRINDLE_SCREENSHOTS:-}" ]; then
   cp "$work/paw1.png" "$BRINDLE_SCREENSHOTS/title_paw.png"
 fi
@@ -267,6 +288,7 @@ kill -0 "$game_pid" 2>/dev/null || fail "q alone ended the game"
 quit
 
 identifier="org.brindlekittens.brindle"
+preferences="$XDG_CONFIG_HOME/brindle/$identifier.preferences"
 # Every run with fewer than ten games in the table says so, once for each
 # time the table is read.
 too_few="Exception logged: \"(brindle2Highscores::[constructor]) too few highscores in the list of highscores (\"$identifier.highscores\")\"
@@ -278,8 +300,169 @@ $too_few" "$work/stdout"
 expect_file "the preferences file" \
   '.music="yes"
 .sound_fx="yes"
-.fullscreen="no"' "$XDG_CONFIG_HOME/brindle/$identifier.preferences"
+.fullscreen="no"' "$preferences"
 expect_file "the highscores file of a run without games" "" "$XDG_CONFIG_HOME/brindle/$identifier.highscores"
+
+# --- The title screen as a player uses it. Places on the screen come from
+# the data files: the title dialog stands at (98, 72), the highscore table at
+# (56, 36) (the game's own places); SDL's y, and the screenshots', count down.
+
+# keep NAME: the screenshot $work/NAME.png, for a person to look at when asked for.
+keep()
+{
+  if [ -n "${BRINDLE_SCREENSHOTS:-}" ]; then
+    cp "$work/$1.png" "$BRINDLE_SCREENSHOTS/$1.png"
+  fi
+}
+
+# glyph CHARACTER: the font's picture of a letter or digit.
+glyph()
+{
+  case "$1" in
+    [a-z]) echo "_font/lower_$1" ;;
+    [A-Z]) echo "_font/upper_$1" ;;
+    [0-9]) echo "_font/digit_$1" ;;
+  esac
+}
+
+# button LIST MESSAGE FIELD: the x, the y or the text (message_string) of a
+# button of a list.
+button()
+{
+  awk -v message="$2" -v field="$3" '
+    /^\.x="/ { x = $0; sub(/^\.x="/, "", x); sub(/".*/, "", x) }
+    /^\.y="/ { y = $0; sub(/^\.y="/, "", y); sub(/".*/, "", y) }
+    /^\.message="/ { found = ($0 == ".message=\"" message "\"") }
+    /^\.message_string="/ && found {
+      text = $0; sub(/^\.message_string="/, "", text); sub(/"$/, "", text)
+      print (field == "x" ? x : field == "y" ? y : text); exit
+    }' "$build/data/$1"
+}
+
+# click LIST MESSAGE X Y: a click on a button of a list placed at (X, Y).
+click()
+{
+  xdotool mousemove $(($3 + $(button "$1" "$2" x) + 4)) $((480 - $4 - $(button "$1" "$2" y) - 8)) click 1
+}
+
+# shows NAME PICTURE X Y: waits until the screen, faded in, shows the picture
+# with its bottom-left corner at the game's point (X, Y); the screenshot is
+# $work/NAME.png.
+shows()
+{
+  local counts matched=0 total=0 height
+  height="$(/usr/bin/identify -format '%h' "$build/data/$2.png")"
+  for _ in $(seq 40); do
+    /usr/bin/import -window root "$work/$1.png" 2>/dev/null
+    counts="$(picture_at "$2" "$3" $((480 - $4 - height)) "$work/$1.png")"
+    matched="${counts% *}"
+    total="${counts#* }"
+    # A glyph has few wholly opaque pixels, its edges being soft.
+    [ "$total" -ge 5 ] && [ $((matched * 100)) -ge $((total * 95)) ] && { keep "$1"; return 0; }
+    sleep 0.25
+  done
+  keep "$1"
+  fail "$1: $2 is not shown at ($3, $4): $matched of $total pixels"
+  return 1
+}
+
+# shows_button NAME LIST MESSAGE X Y: waits until the last letter of the
+# button's text shows in its place, for a list placed at (X, Y).
+shows_button()
+{
+  local text
+  text="$(button "$2" "$3" message_string)"
+  shows "$1" "$(glyph "${text: -1}")" $(($4 + $(button "$2" "$3" x) + (${#text} - 1) * 8)) $(($5 + $(button "$2" "$3" y)))
+}
+
+title_x=98
+title_y=72
+difficulty_x=$((title_x + $(member "$build/data/title_dialog.txt" difficulty_x_off)))
+difficulty_y=$((title_y + $(member "$build/data/title_dialog.txt" difficulty_y_off)))
+# The digit of "Level n".
+level_x=$((difficulty_x + $(member "$build/data/starting_difficulty_dialog.txt" level_x_off) + 6 * 8))
+level_y=$((difficulty_y + $(member "$build/data/starting_difficulty_dialog.txt" level_y_off)))
+table_x=56
+table_y=36
+how_x="$(member "$build/data/how_to_play.txt" x)"
+how_y="$(member "$build/data/how_to_play.txt" y)"
+
+start "$brindle"
+xdotool windowfocus --sync "$window" 2>/dev/null
+shows_button title title_dialog_buttons.txt mDisable_music $title_x $title_y
+shows title "$(glyph 0)" $level_x $level_y
+
+# The music switch turns into its twin, and back, and again.
+click title_dialog_buttons.txt mDisable_music $title_x $title_y
+shows_button title_music_off title_dialog_buttons.txt mEnable_music $title_x $title_y
+click title_dialog_buttons.txt mEnable_music $title_x $title_y
+shows_button title_music_on title_dialog_buttons.txt mDisable_music $title_x $title_y
+click title_dialog_buttons.txt mDisable_music $title_x $title_y
+shows_button title_music_off title_dialog_buttons.txt mEnable_music $title_x $title_y
+
+# The starting level, raised twice.
+click starting_difficulty_dialog_buttons.txt mIncrease_level $difficulty_x $difficulty_y
+shows title_level_1 "$(glyph 1)" $level_x $level_y
+click starting_difficulty_dialog_buttons.txt mIncrease_level $difficulty_x $difficulty_y
+shows title_level_2 "$(glyph 2)" $level_x $level_y
+
+# To the highscore table (the R of "Rescued" on its first line) and back.
+click title_dialog_buttons.txt mHighscores $title_x $title_y
+shows highscores "$(glyph R)" $((table_x + 17 * 8)) $((table_y + ($(member "$build/data/highscores_bubble.txt" h) - 1) * 16))
+click highscores_buttons.txt mTitle $table_x $table_y
+shows_button title_again title_dialog_buttons.txt mEnable_music $title_x $title_y
+# The level chosen stays.
+shows title_again "$(glyph 2)" $level_x $level_y
+
+# To how to play (its first picture, ice) and back.
+click title_dialog_buttons.txt mHow_to_play $title_x $title_y
+picture_x=$((how_x + $(member "$build/data/how_to_play_pictures.txt" x)))
+picture_y=$((how_y + $(member "$build/data/how_to_play_pictures.txt" y)))
+shows how_to_play _playfield/ice $picture_x $picture_y
+click how_to_play_buttons.txt mTitle $how_x $how_y
+shows_button title_after_how_to_play title_dialog_buttons.txt mEnable_music $title_x $title_y
+
+# Full screen, which saves the choice at once, and back to the window.
+click title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
+shows_button title_full_screen title_dialog_buttons.txt mDisable_fullscreen $title_x $title_y
+grep -q '^.fullscreen="yes"$' "$preferences" || fail "full screen is not saved as chosen"
+shows title_full_screen "$(glyph 2)" $level_x $level_y
+click title_dialog_buttons.txt mDisable_fullscreen $title_x $title_y
+shows_button title_windowed title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
+shows_button title_windowed title_dialog_buttons.txt mEnable_music $title_x $title_y
+
+quit
+expect_file "the preferences after the title screen" \
+  '.music="no"
+.sound_fx="yes"
+.fullscreen="no"' "$preferences"
+# The table is read at the start and again at each switch of the video mode.
+expect_file "the output after the title screen" "$too_few$too_few$too_few" "$work/stdout"
+
+# --- A full-screen mode that cannot be set gives the window, clears the
+# choice and says so once: at start-up, and at the switch on the title screen.
+without_fullscreen="Exception logged: \"(brindleGame::InitialiseResources) unable to set the full-screen video mode, so the game runs in a window (\"full screen refused by the probe\")\"
+"
+extra_preload="$probe"
+printf '.music="yes"\n.sound_fx="yes"\n.fullscreen="yes"' >"$preferences"
+BRINDLE_PROBE_LOG="$work/probe_full_screen.log" BRINDLE_PROBE_REFUSE_FULLSCREEN=1 start "$brindle"
+shows_button title_refused title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
+quit
+expect_file "the output when full screen is refused at start-up" "$without_fullscreen$too_few" "$work/stdout"
+grep -q '^.fullscreen="no"$' "$preferences" || fail "a refused full screen stays chosen"
+awk '/^SDL_SetVideoMode 640 480 full screen refused$/ { refused = 1 } /^SDL_SetVideoMode 640 480$/ && refused { window = 1 }
+  END { exit !window }' "$work/probe_full_screen.log" || { fail "no window after the refused full screen"; cat "$work/probe_full_screen.log"; }
+
+BRINDLE_PROBE_REFUSE_FULLSCREEN=1 start "$brindle"
+xdotool windowfocus --sync "$window" 2>/dev/null
+shows_button title_refused title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
+click title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
+sleep 1
+shows_button title_refused_switch title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
+quit
+extra_preload=""
+expect_file "the output when full screen is refused at the switch" "$too_few$without_fullscreen$too_few" "$work/stdout"
+grep -q '^.fullscreen="no"$' "$preferences" || fail "a refused full screen stays chosen"
 
 # --- Keys count only once a screen is fully shown: Ctrl+Q during a slow
 # fade-in is lost, not kept for later.

@@ -2,11 +2,13 @@
 // test and by scripts/measure-pacing.sh. It writes down the OpenGL attributes
 // asked for, the setting of the video mode and the swap control that the
 // display granted; it can refuse swap control, as a display that cannot pace
-// the swaps does; and it counts the buffer swaps. Set by the environment:
+// the swaps does, and the full-screen mode, as a display without a mode of
+// that size does; and it counts the buffer swaps. Set by the environment:
 //   BRINDLE_PROBE_LOG                   a file that gets one line per call
 //   BRINDLE_PROBE_FRAMES                a file that holds the number of swaps
 //                                       so far (8 bytes, native order)
 //   BRINDLE_PROBE_REFUSE_SWAP_CONTROL   set: SDL_GL_SWAP_CONTROL is refused
+//   BRINDLE_PROBE_REFUSE_FULLSCREEN     set: a video mode with SDL_FULLSCREEN is refused
 #include "PreloadedLibrary.h"
 
 #include <SDL/SDL.h>
@@ -67,7 +69,18 @@ extern "C" int SDL_GL_SetAttribute(SDL_GLattr p_attribute, int p_value)
 extern "C" SDL_Surface* SDL_SetVideoMode(int p_width, int p_height, int p_bitsPerPixel, Uint32 p_flags)
 {
 	static auto next = Next<SDL_Surface* (*)(int, int, int, Uint32)>("SDL_SetVideoMode");
-	LogTo("BRINDLE_PROBE_LOG", "SDL_SetVideoMode %d %d\n", p_width, p_height);
+	if ((p_flags & SDL_FULLSCREEN) != 0)
+	{
+		if (getenv("BRINDLE_PROBE_REFUSE_FULLSCREEN") != NULL)
+		{
+			LogTo("BRINDLE_PROBE_LOG", "SDL_SetVideoMode %d %d full screen refused\n", p_width, p_height);
+			SDL_SetError("full screen refused by the probe");
+			return NULL;
+		}
+		LogTo("BRINDLE_PROBE_LOG", "SDL_SetVideoMode %d %d full screen\n", p_width, p_height);
+	}
+	else
+		LogTo("BRINDLE_PROBE_LOG", "SDL_SetVideoMode %d %d\n", p_width, p_height);
 	SDL_Surface* surface = next(p_width, p_height, p_bitsPerPixel, p_flags);
 	// What the display granted: -1 where SDL cannot tell.
 	int swapControl = -1;
