@@ -58,21 +58,16 @@ namespace
 			ThrowSDLError();
 	}
 
-	// The Command keys of this platform: Ctrl, and Meta where a keyboard has it.
-	bool CommandHeld(const SDL_keysym& p_key)
-	{
-		return (p_key.mod & (KMOD_CTRL | KMOD_META)) != 0;
-	}
-
 	// Where the title dialog and the highscore table stand.
 	const short TITLE_DIALOG_X = 98;
 	const short TITLE_DIALOG_Y = 72;
 	const short HIGHSCORES_X = 56;
 	const short HIGHSCORES_Y = 36;
-	// The status panel stands above the playfield; the Next bubble beside
-	// the playfield, right of the status and a little lower.
+	// The status panel stands above the playfield, clear of a new piece
+	// gliding in from above the top row; the Next bubble beside the
+	// playfield, right of the status and a little lower.
 	const short PLAYER_STATUS_X = 212;
-	const short PLAYER_STATUS_ABOVE_PLAYFIELD = 72;
+	const short PLAYER_STATUS_ABOVE_PLAYFIELD = 112;
 	const short PIECE_GENERATOR_RIGHT_OF_STATUS = 228;
 	const short PIECE_GENERATOR_BELOW_STATUS = 36;
 
@@ -412,6 +407,9 @@ void brindleGame::Run()
 	{
 		switch (state)
 		{
+		case SCREEN_PLAY:
+			state = PlayScreen();
+			break;
 		case SCREEN_HIGHSCORES:
 			state = HighscoresScreen();
 			break;
@@ -420,8 +418,7 @@ void brindleGame::Run()
 			break;
 		case SCREEN_TITLE:
 		default:
-			// A code without a screen of its own leads back to the title;
-			// so does play, until the play screen comes.
+			// A code without a screen of its own leads back to the title.
 			state = TitleScreen();
 			break;
 		}
@@ -494,6 +491,8 @@ Uint32 brindleGame::Elapsed(Uint32& p_ticks)
 int brindleGame::TitleScreen()
 {
 	m_titleDialog->Prepare();
+	// A game may have switched them.
+	m_titleDialog->SoundFx(m_preferences->SoundFxEnabled());
 	// Also sets the difficulty levels back to it: a game raises them.
 	m_titleDialog->Level(m_startingLevel);
 	const int result = ScreenLoop(SCREEN_TITLE);
@@ -546,11 +545,16 @@ int brindleGame::ScreenLoop(brindleSCREEN p_screen)
 		RenderScenery(elapsed);
 		RenderScreen(p_screen, elapsed);
 		m_cursor->Render();
-		RenderFade(elapsed);
-		SDL_GL_SwapBuffers();
+		EndFrame(elapsed);
 		elapsed = Elapsed(m_ticks);
 	}
 	return result;
+}
+
+void brindleGame::EndFrame(Uint32 p_elapsed)
+{
+	RenderFade(p_elapsed);
+	SDL_GL_SwapBuffers();
 }
 
 void brindleGame::MouseMotion(brindleSCREEN p_screen, short p_x, short p_y)
