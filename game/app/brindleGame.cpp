@@ -63,11 +63,8 @@ namespace
 	const short TITLE_DIALOG_Y = 72;
 	const short HIGHSCORES_X = 56;
 	const short HIGHSCORES_Y = 36;
-	// The status panel stands above the playfield, clear of a new piece
-	// gliding in from above the top row; the Next bubble beside the
-	// playfield, right of the status and a little lower.
-	const short PLAYER_STATUS_X = 212;
-	const short PLAYER_STATUS_ABOVE_PLAYFIELD = 112;
+	// The Next bubble beside the playfield, right of the status and a
+	// little lower.
 	const short PIECE_GENERATOR_RIGHT_OF_STATUS = 228;
 	const short PIECE_GENERATOR_BELOW_STATUS = 36;
 
@@ -268,9 +265,9 @@ void brindleGame::CreateResources()
 	m_highscores->BottomLeftX(HIGHSCORES_X);
 	m_highscores->BottomLeftY(HIGHSCORES_Y);
 	m_playerStatus = new brindlePlayerStatus(m_font, m_difficulty, m_eliminations, m_playfield, m_highscores);
-	m_playerStatus->BottomLeftX(PLAYER_STATUS_X);
+	m_playerStatus->BottomLeftX(brindlePLAYER_STATUS_X);
 	m_playerStatus->BottomLeftY((short)(m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE
-		+ PLAYER_STATUS_ABOVE_PLAYFIELD));
+		+ brindlePLAYER_STATUS_ABOVE_PLAYFIELD));
 	m_music = new brindle2Music(m_errorStrings);
 	m_pieceGenerator->BottomLeftX((short)(m_playerStatus->BottomLeftX() + PIECE_GENERATOR_RIGHT_OF_STATUS));
 	m_pieceGenerator->BottomLeftY((short)(m_playerStatus->BottomLeftY() - PIECE_GENERATOR_BELOW_STATUS));

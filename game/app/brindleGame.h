@@ -84,6 +84,10 @@ const int brindlePLAYFIELD_BOTTOM_LEFT_Y = 0;
 // The playfield column's edges: the snowflakes' box and the border lines.
 const int brindlePLAYFIELD_LEFT = brindlePLAYFIELD_BOTTOM_LEFT_X;
 const int brindlePLAYFIELD_RIGHT = brindlePLAYFIELD_BOTTOM_LEFT_X + brindlePLAYFIELD_WIDTH * brindlePLAYFIELD_CELL_SIZE;
+// The status panel stands above the playfield, clear of a new piece gliding
+// in from above the top row.
+const short brindlePLAYER_STATUS_X = 212;
+const short brindlePLAYER_STATUS_ABOVE_PLAYFIELD = 112;
 // The pause dialog and the highscore notification stand over the playfield.
 const int brindleDIALOG_BOTTOM_LEFT_X = 212;
 const int brindleDIALOG_BOTTOM_LEFT_Y = 36;

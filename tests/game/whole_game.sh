@@ -16,12 +16,13 @@ brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 build="$2"
 random_seed="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/dealing.sh"
 
 identifier="org.brindlekittens.brindle"
 extra_preload="$random_seed"
 export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG_LIMIT=1000000
 
-# The pieces of seed 1, planned by plan_rescue.py (one line of keys a piece):
+# The pieces of seed 1, planned by plan_game.py (one line of keys a piece):
 # 14 kittens rescued (9 at once), 4 ice, 6 frozen kittens and a line melted,
 # which raises the level from 0 to 1, then the middle filled to the top.
 rescue_plan='Left Left Left Left space
@@ -63,44 +64,6 @@ run()
 
 table() { echo "$XDG_CONFIG_HOME/brindle/$identifier.highscores"; }
 preferences() { echo "$XDG_CONFIG_HOME/brindle/$identifier.preferences"; }
-
-# The calls of random() that deal a piece, its shape and its four blocks:
-# those of the piece generator, named as the random seed library logs them.
-deal_places=""
-dealt()
-{
-  if [ -z "$deal_places" ]; then
-    deal_places="$(awk '$1 == "random" { print $2 }' "$BRINDLE_RANDOM_LOG" | sort -u | while read -r place; do
-      addr2line -f -e "$brindle" "${place#*+}" | head -n 1 | grep -q GeneratePiece && echo "$place"; done)"
-  fi
-  awk -v places="$deal_places" 'BEGIN { n = split(places, p, "\n"); for (i = 1; i <= n; i++) deal[p[i]] = 1 }
-    $1 == "random" && ($2 in deal) { draws++ } END { print int(draws / 5) }' "$BRINDLE_RANDOM_LOG"
-}
-
-# in_play N: waits until piece N (from 1) has entered: one piece is dealt to
-# the Next bubble as the game starts, and another as each piece enters.
-# "in_play $(dealt)" waits for the next piece to enter.
-in_play()
-{
-  for _ in $(seq 600); do
-    [ "$(dealt)" -gt "$1" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  fail "piece $1 does not enter"
-  return 1
-}
-
-# play PLAN: each piece's keys as soon as it enters.
-play()
-{
-  local piece=1 keys
-  while IFS= read -r keys; do
-    in_play $piece || return 1
-    xdotool key --delay 30 $keys
-    piece=$((piece + 1))
-  done <<<"$1"
-}
 
 # play_button: the title's Play, and the game's fade-in.
 play_button()

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Plans a short game that rescues kittens, for the whole-game test.
+"""Plans the games that the whole-game test and the benchmark play.
 
 With the random seed library (random_seed.cpp) each place in the game that
 calls random() draws glibc's sequence for the seed: the piece generator's
@@ -10,14 +10,16 @@ column by column) on those pieces, searches placements that rescue kittens
 soonest, then drops the rest in the middle until the game ends, and prints
 the keys for each piece and the totals the game will record:
 
-  plan_rescue.py path/to/random_places path/to/data SEED [drop]
+  plan_game.py path/to/random_places path/to/data SEED [rescue|drop|fill]
 
 With "drop" it rescues nothing on purpose: every piece straight down the
-middle.
+middle. With "fill" it stacks the pieces as flat as it can until the field is
+full but for the rows a new piece enters through, and stops there.
 
 Each line of keys is one piece: clockwise turns ("x"), slides ("Left",
 "Right") and the hard drop ("space"). Run it again when the pieces, their
-shapes or the rules change, and paste its output into whole_game.sh.
+shapes or the rules change, and paste its output into whole_game.sh or
+scripts/benchmark.sh.
 """
 import subprocess
 import sys
@@ -160,7 +162,7 @@ SHAPE_OFFSETS = []
 
 def main():
     random_places, data, seed = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    rescue = len(sys.argv) < 5 or sys.argv[4] != "drop"
+    mode = sys.argv[4] if len(sys.argv) > 4 else "rescue"
     SHAPE_OFFSETS.extend(offsets(data, s) for s in SHAPES)
     numbers = sequence(random_places, seed, 400)
     pieces = [(numbers[n] % 7, [numbers[4 * n + b] % 3 for b in range(4)]) for n in range(100)]
@@ -170,7 +172,10 @@ def main():
     plan = []
     n = 0
     # Greedy, a piece ahead: the placement whose best follow-up scores most.
-    while rescue and totals["kittens"] == 0 and n < 40:
+    if mode == "fill":
+        fill(grid, totals, pieces)
+        return
+    while mode == "rescue" and totals["kittens"] == 0 and n < 40:
         best = None
         for r in range(4):
             for column in range(WIDTH):
@@ -201,6 +206,38 @@ def main():
     for line in plan:
         print(line)
     print("# " + " ".join(f"{k}={v}" for k, v in totals.items()), file=sys.stderr)
+
+
+def heights(grid):
+    return [max((y + 1 for y in range(HEIGHT) if grid[y][x] is not None), default=0) for x in range(WIDTH)]
+
+
+def flatness(grid):
+    """Fewer holes and a flatter top score higher."""
+    tops = heights(grid)
+    holes = sum(1 for x in range(WIDTH) for y in range(tops[x]) if grid[y][x] is None)
+    return -holes * 10 - sum(abs(a - b) for a, b in zip(tops, tops[1:])) - max(tops)
+
+
+def fill(grid, totals, pieces):
+    """Flat placements, until 80 cells hold blocks."""
+    for n, piece in enumerate(pieces):
+        if sum(1 for row in grid for cell in row if cell is not None) >= 80:
+            break
+        best = None
+        for r in range(4):
+            for column in range(WIDTH):
+                after = place(grid, totals, piece, r, column)
+                if after is None or max(heights(after[0])) > HEIGHT - 3:
+                    continue
+                if best is None or flatness(after[0]) > best[0]:
+                    best = (flatness(after[0]), r, column, after[0])
+        if best is None:
+            sys.exit(f"piece {n} finds no place")
+        _, r, column, grid = best
+        print(keys(r, column))
+    for row in reversed(grid):
+        print("# " + "".join(".ifk"[0 if c is None else c + 1] for c in row), file=sys.stderr)
 
 
 if __name__ == "__main__":
