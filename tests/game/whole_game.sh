@@ -210,7 +210,8 @@ showing "$work/game_over_highscore.png" "$(glyph e)" $yes_x $yes_y && fail "the 
 xdotool key Return
 sleep 4
 name_entry still_name_entry
-xdotool key shift+t a b b x BackSpace y space shift+c a t
+# Ctrl+S on the way switches the sound effects and types nothing.
+xdotool key shift+t a b b x BackSpace y ctrl+s space shift+c a t
 shows name_typed "$(glyph e)" $yes_x $yes_y
 xdotool key Return
 highscores_h="$(member "$build/data/highscores_bubble.txt" h)"
@@ -227,15 +228,15 @@ expect_file "the table after a game with a highscore" '.best_kittens="9"
 
 ' "$(table)"
 grep -q 'Exception thrown' "$work/stdout" && fail "the highscore game: $(cat "$work/stdout")"
+grep -q '^.sound_fx="no"$' "$(preferences)" || fail "Ctrl+S during name entry does not switch the sound effects off"
 
-# The same game again, quit while the name is typed: Ctrl+S switches the
-# sound effects and types nothing, Ctrl+Q ends the game, and the table is
-# saved without it.
+# The same game again, quit while the name is typed: the game ends normally
+# and the table is saved without it.
 run highscore
 play_button
 play "$rescue_plan"
 name_entry name_entry_again
-xdotool key a ctrl+s b
+xdotool key a b
 spoil_table
 quit
 expect_file "the table after quitting during name entry" '.best_kittens="9"
@@ -248,7 +249,6 @@ expect_file "the table after quitting during name entry" '.best_kittens="9"
 .name="Tabby Cat"
 
 ' "$(table)"
-grep -q '^.sound_fx="no"$' "$(preferences)" || fail "Ctrl+S during name entry does not switch the sound effects off"
 
 # --- A game that rescues nothing: "Game Over... ", then the title after the
 # game's delay, and a table left as it was.
