@@ -45,6 +45,14 @@ namespace
 			m_font.reset(new zelplayTiledBackground("font.txt", 1, 1, &m_errors));
 		}
 
+		// Where the game puts the pause dialog and name entry.
+		template <class Dialog> static Dialog& OverThePlayfield(Dialog& p_dialog)
+		{
+			p_dialog.BottomLeftX(brindleDIALOG_BOTTOM_LEFT_X);
+			p_dialog.BottomLeftY(brindleDIALOG_BOTTOM_LEFT_Y);
+			return p_dialog;
+		}
+
 		// The bottom edge of the status panel where the game puts it.
 		short StatusBottom()
 		{
@@ -83,9 +91,7 @@ namespace
 TEST_F(brindleGameLayout, TheLettersCircleBetweenThePauseDialogAndTheStatusPanel)
 {
 	brindle2SpeechBubble dialog(brindle2PAUSE_DIALOG_BUBBLE_FILE, m_font.get(), &m_errors);
-	dialog.BottomLeftX(brindleDIALOG_BOTTOM_LEFT_X);
-	dialog.BottomLeftY(brindleDIALOG_BOTTOM_LEFT_Y);
-	const short dialogTop = dialog.Top();
+	const short dialogTop = OverThePlayfield(dialog).Top();
 	const short statusBottom = StatusBottom();
 	for (const char* text : { "Paused... ", "Game Over... " })
 	{
@@ -111,9 +117,7 @@ TEST_F(brindleGameLayout, TheLettersCircleBetweenThePauseDialogAndTheStatusPanel
 TEST_F(brindleGameLayout, GameOverCirclesAboveNameEntry)
 {
 	brindle2HighscoreNotification notification(brindleMAXIMUM_NAME_LENGTH, m_font.get(), &m_errors);
-	notification.BottomLeftX(brindleDIALOG_BOTTOM_LEFT_X);
-	notification.BottomLeftY(brindleDIALOG_BOTTOM_LEFT_Y);
-	const short notificationTop = notification.Top();
+	const short notificationTop = OverThePlayfield(notification).Top();
 	const short statusBottom = StatusBottom();
 	ForEveryLetter("Game Over... ", (short)((notificationTop + statusBottom) / 2), [&](const Box& p_box)
 	{

@@ -40,14 +40,8 @@ space
 space
 space
 space'
-# And with every piece straight down the middle: nothing rescued.
-drop_plan='space
-space
-space
-space
-space
-space
-space'
+# And seven pieces straight down the middle: nothing rescued.
+drop_plan="$(yes space | head -n 7)"
 
 # run NAME: a new run of the game with the preferences folder $work/NAME,
 # kept from run to run, and a fresh log of its random numbers; waits for
@@ -197,6 +191,17 @@ pause_x=212
 pause_y=36
 
 # --- A game that rescues kittens: name entry, then the highscore table.
+tabby='.best_kittens="9"
+.kittens="14"
+.ice="4"
+.frozen_kittens="6"
+.lines="1"
+.start_level="0"
+.end_level="1"
+.name="Tabby Cat"
+
+'
+
 run highscore
 play_button
 play "$rescue_plan"
@@ -217,16 +222,7 @@ xdotool key Return
 highscores_h="$(member "$build/data/highscores_bubble.txt" h)"
 shows highscores_after_game "$(glyph T)" $table_x $((table_y + (highscores_h - 3) * 16))
 quit
-expect_file "the table after a game with a highscore" '.best_kittens="9"
-.kittens="14"
-.ice="4"
-.frozen_kittens="6"
-.lines="1"
-.start_level="0"
-.end_level="1"
-.name="Tabby Cat"
-
-' "$(table)"
+expect_file "the table after a game with a highscore" "$tabby" "$(table)"
 grep -q 'Exception thrown' "$work/stdout" && fail "the highscore game: $(cat "$work/stdout")"
 grep -q '^.sound_fx="no"$' "$(preferences)" || fail "Ctrl+S during name entry does not switch the sound effects off"
 
@@ -239,16 +235,7 @@ name_entry name_entry_again
 xdotool key a b
 spoil_table
 quit
-expect_file "the table after quitting during name entry" '.best_kittens="9"
-.kittens="14"
-.ice="4"
-.frozen_kittens="6"
-.lines="1"
-.start_level="0"
-.end_level="1"
-.name="Tabby Cat"
-
-' "$(table)"
+expect_file "the table after quitting during name entry" "$tabby" "$(table)"
 
 # --- A game that rescues nothing: "Game Over... ", then the title after the
 # game's delay, and a table left as it was.
