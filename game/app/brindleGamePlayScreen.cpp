@@ -61,12 +61,14 @@ void brindleGame::StartGame()
 	m_play.countdown = m_delay;
 	m_ticks = SDL_GetTicks();
 	m_play.result = SCREEN_NONE;
+	// The level chosen on the title screen, also for a game started from the
+	// highscore table, which the last game left at the level it reached.
+	m_difficulty->SetLevel(m_startingLevel);
 	m_playerStatus->Reset();
 	m_playfield->Reset();
 	m_player->Reset();
 	m_eliminations->Clear();
 	memset(&m_play.record, 0, sizeof(m_play.record));
-	// The level chosen on the title screen; the game raises the current one.
 	m_play.record.start_level = m_difficulty->Level();
 	m_music->FadeIn();
 	FadeIn();

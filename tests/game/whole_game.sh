@@ -187,6 +187,9 @@ spoil_table()
 
 notification_x=212
 notification_y=36
+# The status panel: four lines of text at (212, 400).
+status_x=212
+status_y=400
 pause_x=212
 pause_y=36
 
@@ -221,6 +224,11 @@ shows name_typed "$(glyph e)" $yes_x $yes_y
 xdotool key Return
 highscores_h="$(member "$build/data/highscores_bubble.txt" h)"
 shows highscores_after_game "$(glyph T)" $table_x $((table_y + (highscores_h - 3) * 16))
+# Play from the table starts at the level chosen, not at the one the game
+# reached: "Level 0 (10)" on the status panel's third line.
+click highscores_buttons.txt mPlay $table_x $table_y
+in_play "$(dealt)"
+shows next_game_level "$(glyph 0)" $((status_x + 16 * 8)) $((status_y + 16))
 quit
 expect_file "the table after a game with a highscore" "$tabby" "$(table)"
 grep -q 'Exception thrown' "$work/stdout" && fail "the highscore game: $(cat "$work/stdout")"
