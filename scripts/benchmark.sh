@@ -3,7 +3,7 @@
 # and reports: the time from launch to the first frame; frames per second and
 # heap allocations per frame on the title screen, during the whole game, and
 # with a full field (nine rows of blocks, the last piece falling through the
-# rows left); and the peak memory. Libraries put between the game and the
+# rows left), and over a pause; and the peak memory. Libraries put between the game and the
 # libraries it calls (LD_PRELOAD) count the frames (tests/game/sdl_probe.cpp)
 # and the allocations (tests/game/heap_probe.cpp: those of the game's own
 # code apart from those of the libraries it calls, the OpenGL driver
@@ -118,6 +118,12 @@ in_play "$pieces"
 full_start="$(sample)"
 sleep 2
 full_end="$(sample)"
+# A pause and its end: the spinning text makes its letters anew.
+xdotool key Escape
+sleep 1
+xdotool key Escape
+sleep 1
+pause_end="$(sample)"
 peak="$(awk '/^VmHWM/ { print $2, $3 }' "/proc/$game_pid/status")"
 
 xdotool key ctrl+q
@@ -129,4 +135,5 @@ echo "launch to the first frame:  ${first_frame} ms, the game's code allocating 
 report "title screen" "$title_start" "$title_end"
 report "a game of $pieces pieces" "$play_start" "$full_end"
 report "play with a full field" "$full_start" "$full_end"
+report "a pause, and play on" "$full_end" "$pause_end"
 echo "peak memory (resident):     $peak"
