@@ -79,7 +79,7 @@ namespace
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0), m_ticks(0),
 	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false),
-	m_errorStrings(p_errorStrings)
+	m_play(), m_errorStrings(p_errorStrings)
 {
 	EmptyResources();
 	srandom((unsigned int)time(NULL));
@@ -435,7 +435,7 @@ void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) con
 		p_result = SCREEN_QUIT;
 		break;
 	case SDL_KEYDOWN:
-		if (p_event.key.keysym.sym == SDLK_q && CommandHeld(p_event.key.keysym))
+		if (QuitKey(p_event.key.keysym))
 			p_result = SCREEN_QUIT;
 		break;
 	default:

@@ -198,7 +198,8 @@ private:
 	void RenderPlay(Uint32 p_elapsed);
 	bool Frozen() const;
 	bool EnteringName() const;
-	// The spinning string shows p_text, its letters circling (x, p_centreY).
+	// The spinning string shows p_text, its letters circling the middle of
+	// the playfield column at the height p_centreY.
 	void SpinText(const char* p_text, short p_centreY);
 	void EndFrame(Uint32 p_elapsed);
 

@@ -16,8 +16,6 @@
 #include "brindlePlayfield.h"
 #include "tallowSpinningString.h"
 
-#include "zelplaySprite.h"
-
 #include <GL/gl.h>
 #include <cstdlib>
 #include <cstring>

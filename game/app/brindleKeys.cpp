@@ -10,12 +10,17 @@ bool ShiftHeld(const SDL_keysym& p_key)
 	return (p_key.mod & KMOD_SHIFT) != 0;
 }
 
+bool QuitKey(const SDL_keysym& p_key)
+{
+	return p_key.sym == SDLK_q && CommandHeld(p_key);
+}
+
 brindlePLAY_KEY PlayKey(const SDL_keysym& p_key)
 {
 	switch (p_key.sym)
 	{
 	case SDLK_q:
-		return CommandHeld(p_key) ? brindlePLAY_KEY__QUIT : brindlePLAY_KEY__NONE;
+		return QuitKey(p_key) ? brindlePLAY_KEY__QUIT : brindlePLAY_KEY__NONE;
 	case SDLK_s:
 		return CommandHeld(p_key) ? brindlePLAY_KEY__SWITCH_SOUND_FX : brindlePLAY_KEY__NONE;
 	case SDLK_ESCAPE:

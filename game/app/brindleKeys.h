@@ -28,6 +28,8 @@ enum brindlePLAY_KEY
 // The Command keys of this platform: Ctrl, and Meta where a keyboard has it.
 bool CommandHeld(const SDL_keysym& p_key);
 bool ShiftHeld(const SDL_keysym& p_key);
+// Command+Q, which quits from every screen.
+bool QuitKey(const SDL_keysym& p_key);
 
 // Command+Q quits, Command+S switches the sound effects, Escape pauses,
 // Return (or the keypad's Enter) submits; the arrows, "x", "z" and Space move the piece (one press,
