@@ -111,6 +111,8 @@ struct brindlePlay_struct
 	bool highscore;
 	// Milliseconds a finished game without a highscore stays on screen.
 	int countdown;
+	// Whether the window's focus was looked at once the game showed.
+	bool focusChecked;
 	brindle2Highscore_struct record;
 	int result;
 };
@@ -198,6 +200,7 @@ private:
 	void RenderPlay(Uint32 p_elapsed);
 	bool Frozen() const;
 	bool EnteringName() const;
+	void PauseIfAwayWhenShown();
 	// The spinning string shows p_text, its letters circling the middle of
 	// the playfield column at the height p_centreY.
 	void SpinText(const char* p_text, short p_centreY);

@@ -37,6 +37,7 @@ int brindleGame::PlayScreen()
 		while (SDL_PollEvent(&event))
 			if (TakesInput(m_play.result))
 				HandlePlayEvent(event);
+		PauseIfAwayWhenShown();
 		if (m_play.result != SCREEN_NONE && m_fadeState != brindleFADE_STATE__FADING_OUT)
 		{
 			m_music->FadeOut();
@@ -57,6 +58,7 @@ void brindleGame::StartGame()
 	m_play.gameOver = false;
 	m_play.highscore = false;
 	m_play.countdown = m_delay;
+	m_play.focusChecked = false;
 	m_ticks = SDL_GetTicks();
 	m_play.result = SCREEN_NONE;
 	// The level chosen on the title screen, also for a game started from the
@@ -90,6 +92,17 @@ bool brindleGame::Frozen() const
 bool brindleGame::EnteringName() const
 {
 	return m_play.gameOver && m_play.highscore;
+}
+
+// A focus lost while the game faded in arrived when events were not taken:
+// once the game shows, a player who has gone elsewhere finds it paused.
+void brindleGame::PauseIfAwayWhenShown()
+{
+	if (m_play.focusChecked || !TakesInput(m_play.result))
+		return;
+	m_play.focusChecked = true;
+	if ((SDL_GetAppState() & SDL_APPINPUTFOCUS) == 0 && !Frozen())
+		Pause();
 }
 
 void brindleGame::HandlePlayEvent(const SDL_Event& p_event)

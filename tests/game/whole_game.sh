@@ -6,7 +6,7 @@
 # and saves it; a game that rescues none shows "Game Over... " and returns to
 # the title after the game's delay; Escape pauses under "Paused... " with the
 # game standing still, does nothing while the dialog opens and resumes once
-# it is open; losing the focus pauses; Ctrl+S switches the sound effects
+# it is open; losing the focus pauses, also while the game fades in; Ctrl+S switches the sound effects
 # (also while a name is typed, which it leaves alone); the pause dialog's
 # title button ends the game; Ctrl+Q quits during play, during a pause and
 # during name entry, ending normally and saving the table.
@@ -332,5 +332,13 @@ spins paused_to_quit P 192
 spoil_table
 quit
 expect_file "the table after quitting during a pause" "" "$(table)"
+
+# A focus lost while the game fades in, when events are not taken, pauses it
+# as soon as it shows.
+run away
+play_button
+xdotool windowfocus "$root"
+spins away_at_start P 192
+quit
 
 finish "whole game"
