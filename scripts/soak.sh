@@ -337,8 +337,22 @@ focus_change()
 # A screen's actions, chosen at random with weights that make every screen
 # come round: each case lists "percent action" pairs, the rest of the 100
 # falling to the last.
+# The run begins with a tour of the title screen's buttons, so that the
+# memory measured after the first minute is that of a game that has done
+# everything once: each screen, full screen and back three times (the first
+# few switches leave the memory a little larger, then it stays), each switch
+# both ways.
+tour=(mHow_to_play mHighscores mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen
+  mEnable_fullscreen mEnable_fullscreen
+  mEnable_music mEnable_music mEnable_sound_fx mEnable_sound_fx mPlay)
+
 title_action()
 {
+  if [ ${#tour[@]} -gt 0 ]; then
+    click_button title "${tour[0]}"
+    tour=("${tour[@]:1}")
+    return
+  fi
   local r=$((RANDOM % 100))
   if [ $r -lt 30 ]; then click_button title mPlay
   elif [ $r -lt 36 ]; then click_button title mHow_to_play
