@@ -334,9 +334,6 @@ focus_change()
   act xdotool windowfocus --sync "$window"
 }
 
-# A screen's actions, chosen at random with weights that make every screen
-# come round: each case lists "percent action" pairs, the rest of the 100
-# falling to the last.
 # The run begins with a tour of the title screen's buttons, so that the
 # memory measured after the first minute is that of a game that has done
 # everything once: each screen, full screen and back three times (the first
@@ -346,6 +343,8 @@ tour=(mHow_to_play mHighscores mEnable_fullscreen mEnable_fullscreen mEnable_ful
   mEnable_fullscreen mEnable_fullscreen
   mEnable_music mEnable_music mEnable_sound_fx mEnable_sound_fx mPlay)
 
+# A screen's actions, chosen at random with weights that make every screen
+# come round (percentages of the steps spent on it).
 title_action()
 {
   if [ ${#tour[@]} -gt 0 ]; then
