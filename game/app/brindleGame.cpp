@@ -58,21 +58,13 @@ namespace
 			ThrowSDLError();
 	}
 
-	// The Command keys of this platform: Ctrl, and Meta where a keyboard has it.
-	bool CommandHeld(const SDL_keysym& p_key)
-	{
-		return (p_key.mod & (KMOD_CTRL | KMOD_META)) != 0;
-	}
-
 	// Where the title dialog and the highscore table stand.
 	const short TITLE_DIALOG_X = 98;
 	const short TITLE_DIALOG_Y = 72;
 	const short HIGHSCORES_X = 56;
 	const short HIGHSCORES_Y = 36;
-	// The status panel stands above the playfield; the Next bubble beside
-	// the playfield, right of the status and a little lower.
-	const short PLAYER_STATUS_X = 212;
-	const short PLAYER_STATUS_ABOVE_PLAYFIELD = 72;
+	// The Next bubble beside the playfield, right of the status and a
+	// little lower.
 	const short PIECE_GENERATOR_RIGHT_OF_STATUS = 228;
 	const short PIECE_GENERATOR_BELOW_STATUS = 36;
 
@@ -87,7 +79,7 @@ namespace
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0), m_ticks(0),
 	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false),
-	m_errorStrings(p_errorStrings)
+	m_play(), m_errorStrings(p_errorStrings)
 {
 	EmptyResources();
 	srandom((unsigned int)time(NULL));
@@ -273,9 +265,9 @@ void brindleGame::CreateResources()
 	m_highscores->BottomLeftX(HIGHSCORES_X);
 	m_highscores->BottomLeftY(HIGHSCORES_Y);
 	m_playerStatus = new brindlePlayerStatus(m_font, m_difficulty, m_eliminations, m_playfield, m_highscores);
-	m_playerStatus->BottomLeftX(PLAYER_STATUS_X);
+	m_playerStatus->BottomLeftX(brindlePLAYER_STATUS_X);
 	m_playerStatus->BottomLeftY((short)(m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE
-		+ PLAYER_STATUS_ABOVE_PLAYFIELD));
+		+ brindlePLAYER_STATUS_ABOVE_PLAYFIELD));
 	m_music = new brindle2Music(m_errorStrings);
 	m_pieceGenerator->BottomLeftX((short)(m_playerStatus->BottomLeftX() + PIECE_GENERATOR_RIGHT_OF_STATUS));
 	m_pieceGenerator->BottomLeftY((short)(m_playerStatus->BottomLeftY() - PIECE_GENERATOR_BELOW_STATUS));
@@ -412,6 +404,9 @@ void brindleGame::Run()
 	{
 		switch (state)
 		{
+		case SCREEN_PLAY:
+			state = PlayScreen();
+			break;
 		case SCREEN_HIGHSCORES:
 			state = HighscoresScreen();
 			break;
@@ -420,8 +415,7 @@ void brindleGame::Run()
 			break;
 		case SCREEN_TITLE:
 		default:
-			// A code without a screen of its own leads back to the title;
-			// so does play, until the play screen comes.
+			// A code without a screen of its own leads back to the title.
 			state = TitleScreen();
 			break;
 		}
@@ -441,7 +435,7 @@ void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) con
 		p_result = SCREEN_QUIT;
 		break;
 	case SDL_KEYDOWN:
-		if (p_event.key.keysym.sym == SDLK_q && CommandHeld(p_event.key.keysym))
+		if (QuitKey(p_event.key.keysym))
 			p_result = SCREEN_QUIT;
 		break;
 	default:
@@ -494,6 +488,8 @@ Uint32 brindleGame::Elapsed(Uint32& p_ticks)
 int brindleGame::TitleScreen()
 {
 	m_titleDialog->Prepare();
+	// A game may have switched them.
+	m_titleDialog->SoundFx(m_preferences->SoundFxEnabled());
 	// Also sets the difficulty levels back to it: a game raises them.
 	m_titleDialog->Level(m_startingLevel);
 	const int result = ScreenLoop(SCREEN_TITLE);
@@ -546,11 +542,16 @@ int brindleGame::ScreenLoop(brindleSCREEN p_screen)
 		RenderScenery(elapsed);
 		RenderScreen(p_screen, elapsed);
 		m_cursor->Render();
-		RenderFade(elapsed);
-		SDL_GL_SwapBuffers();
+		EndFrame(elapsed);
 		elapsed = Elapsed(m_ticks);
 	}
 	return result;
+}
+
+void brindleGame::EndFrame(Uint32 p_elapsed)
+{
+	RenderFade(p_elapsed);
+	SDL_GL_SwapBuffers();
 }
 
 void brindleGame::MouseMotion(brindleSCREEN p_screen, short p_x, short p_y)

@@ -1,7 +1,9 @@
 #ifndef BRINDLE_GAME_H
 #define BRINDLE_GAME_H
 
+#include "brindle2Highscores.h"
 #include "brindle2PieceOffsets.h"
+#include "brindleKeys.h"
 #include "brindlePlayfield.h"
 
 #include <SDL/SDL.h>
@@ -82,11 +84,36 @@ const int brindlePLAYFIELD_BOTTOM_LEFT_Y = 0;
 // The playfield column's edges: the snowflakes' box and the border lines.
 const int brindlePLAYFIELD_LEFT = brindlePLAYFIELD_BOTTOM_LEFT_X;
 const int brindlePLAYFIELD_RIGHT = brindlePLAYFIELD_BOTTOM_LEFT_X + brindlePLAYFIELD_WIDTH * brindlePLAYFIELD_CELL_SIZE;
+// The status panel stands above the playfield, clear of a new piece gliding
+// in from above the top row.
+const short brindlePLAYER_STATUS_X = 212;
+const short brindlePLAYER_STATUS_ABOVE_PLAYFIELD = 112;
 // The pause dialog and the highscore notification stand over the playfield.
 const int brindleDIALOG_BOTTOM_LEFT_X = 212;
 const int brindleDIALOG_BOTTOM_LEFT_Y = 36;
 // The longest name in the highscore table.
 const unsigned char brindleMAXIMUM_NAME_LENGTH = 16;
+// Where the letters of "Paused... " and "Game Over... " circle: the middle of
+// the playfield column, above the pause dialog. Over name entry the circle
+// rises into the room between the notification and the status panel.
+const short brindleSPINNING_STRING_CENTRE_X = 320;
+const short brindleSPINNING_STRING_CENTRE_Y = 192;
+
+// One game on the play screen, from its start to its result.
+struct brindlePlay_struct
+{
+	// The pause dialog is open or opening.
+	bool paused;
+	// The pause dialog is closing; the game stays frozen until it has closed.
+	bool resuming;
+	bool gameOver;
+	// The game earned a place in the table, and the player enters a name.
+	bool highscore;
+	// Milliseconds a finished game without a highscore stays on screen.
+	int countdown;
+	brindle2Highscore_struct record;
+	int result;
+};
 
 // The game: owns every resource, opens the window and the audio device, and
 // runs the screens until the player quits.
@@ -99,8 +126,16 @@ public:
 	void Run();
 
 	int TitleScreen();
+	int PlayScreen();
 	int HighscoresScreen();
 	int HowToPlayScreen();
+
+	// The three turns of a game: the pause dialog opens over it; it ends,
+	// opening name entry when it earned a place in the table; the name is
+	// entered, when p_condition holds and a name has been typed.
+	void Pause();
+	void GameOver();
+	void SubmitHighscore(bool p_condition);
 
 	void EnableMusic();
 	void DisableMusic();
@@ -135,13 +170,38 @@ private:
 	// the title, else SCREEN_NONE.
 	int TitleAction(int p_code);
 
-	// The frame loop every screen shares, from the fade-in to the end of the
-	// fade-out; returns the screen's result.
+	// The frame loop every screen but the play screen shares, from the
+	// fade-in to the end of the fade-out; returns the screen's result.
 	int ScreenLoop(brindleSCREEN p_screen);
 	// What each screen does with the mouse and draws in front of the scenery.
 	void MouseMotion(brindleSCREEN p_screen, short p_x, short p_y);
 	int Click(brindleSCREEN p_screen, short p_x, short p_y);
 	void RenderScreen(brindleSCREEN p_screen, Uint32 p_elapsed);
+
+	// The play screen, one frame at a time.
+	void StartGame();
+	// A finished game without a highscore returns to the title after the delay.
+	void CountDown(Uint32 p_elapsed);
+	void HandlePlayEvent(const SDL_Event& p_event);
+	void PlayKeyDown(const SDL_keysym& p_key);
+	// Name entry takes every key first; keys with Command held type nothing.
+	void EditName(const SDL_keysym& p_key);
+	void PauseOrResume();
+	void Resume();
+	void MovePiece(brindlePLAY_KEY p_key);
+	void PlayMouseMotion(const SDL_Event& p_event);
+	void PlayClick(const SDL_Event& p_event);
+	void SwitchSoundFx();
+	// The playfield, the player and the status run only while the game is
+	// shown and neither paused, resuming nor over.
+	void UpdateGame(Uint32 p_elapsed);
+	void RenderPlay(Uint32 p_elapsed);
+	bool Frozen() const;
+	bool EnteringName() const;
+	// The spinning string shows p_text, its letters circling the middle of
+	// the playfield column at the height p_centreY.
+	void SpinText(const char* p_text, short p_centreY);
+	void EndFrame(Uint32 p_elapsed);
 
 	// The three layers of the scenery under the background and snowflakes.
 	static void RenderSky();
@@ -195,6 +255,7 @@ private:
 	double m_width;
 	unsigned short m_delay;
 	bool m_withoutSoundRecorded;
+	brindlePlay_struct m_play;
 	zelStringQueue* m_errorStrings;
 };
 

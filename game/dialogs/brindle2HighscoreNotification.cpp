@@ -126,6 +126,11 @@ void brindle2HighscoreNotification::Open()
 	m_bubble->Open();
 }
 
+short brindle2HighscoreNotification::Top() const
+{
+	return m_bubble->Top();
+}
+
 bool brindle2HighscoreNotification::IsOpen() const
 {
 	return m_bubble->State() == brindle2SPEECH_BUBBLE_STATE__SHOWN;

@@ -46,6 +46,8 @@ public:
 	void Open();
 	// Fully shown.
 	bool IsOpen() const;
+	// The top edge of the bubble.
+	short Top() const;
 
 	// Hides the bubble and empties the name, ready for the next highscore.
 	void ClearName();

@@ -282,6 +282,16 @@ unsigned short brindle2SpeechBubble::HeightInPixels() const
 	return m_height;
 }
 
+short brindle2SpeechBubble::Top() const
+{
+	return static_cast<short>(m_bottomLeftY + m_height + m_margin);
+}
+
+short brindle2SpeechBubble::Bottom() const
+{
+	return static_cast<short>(m_bottomLeftY - m_margin);
+}
+
 void brindle2SpeechBubble::Show()
 {
 	m_state = brindle2SPEECH_BUBBLE_STATE__SHOWN;

@@ -81,6 +81,9 @@ public:
 	// The text area's size.
 	unsigned short WidthInPixels() const;
 	unsigned short HeightInPixels() const;
+	// The box's top and bottom edges, the margin beyond the text area.
+	short Top() const;
+	short Bottom() const;
 
 	void Show();
 	void Hide();

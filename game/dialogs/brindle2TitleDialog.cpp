@@ -129,7 +129,7 @@ void brindle2TitleDialog::Create(bool p_music, bool p_soundFx, bool p_fullscreen
 	m_buttons = new brindle2Buttons(brindle2BUTTONS_DEFINITION_FILE, brindle2TITLE_DIALOG_BUTTONS_FILE, p_parent,
 		m_errorStrings);
 	ShowSwitch(p_music, SCREEN_DISABLE_MUSIC, SCREEN_ENABLE_MUSIC);
-	ShowSwitch(p_soundFx, SCREEN_DISABLE_SOUND_FX, SCREEN_ENABLE_SOUND_FX);
+	SoundFx(p_soundFx);
 	ShowSwitch(p_fullscreen, SCREEN_DISABLE_FULLSCREEN, SCREEN_ENABLE_FULLSCREEN);
 
 	m_creditsBubble = new brindle2SpeechBubble(brindle2TITLE_DIALOG_CREDITS_BUBBLE_FILE, p_parent, m_errorStrings);
@@ -196,6 +196,11 @@ void brindle2TitleDialog::BottomLeftY(short p_y)
 	const short kittenY = static_cast<short>(p_y + m_kittenYOffset);
 	m_kitten->BottomLeftY(kittenY);
 	m_kittenShadow->BottomLeftY(static_cast<short>(kittenY + m_shadowYOffset));
+}
+
+void brindle2TitleDialog::SoundFx(bool p_on)
+{
+	ShowSwitch(p_on, SCREEN_DISABLE_SOUND_FX, SCREEN_ENABLE_SOUND_FX);
 }
 
 void brindle2TitleDialog::Prepare()

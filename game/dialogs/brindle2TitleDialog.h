@@ -61,6 +61,9 @@ public:
 	void Prepare();
 	// The starting level to show and select.
 	void Level(unsigned char p_level);
+	// The sound-effects switch shows the choice in effect, which a game can
+	// change.
+	void SoundFx(bool p_on);
 
 	void MoveMouse(short p_x, short p_y);
 	// The message of the title's button under the point, or SCREEN_NONE. A

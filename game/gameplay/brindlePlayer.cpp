@@ -276,6 +276,9 @@ void brindlePlayer::Land()
 		if (m_y + y[block] >= m_playfield->Height())
 		{
 			m_gameOver = true;
+			// The last piece stays on screen; a fade cut short would leave it ghostly.
+			m_opacity = 1.0;
+			m_opaque = true;
 			return;
 		}
 	for (int block = 0; block < brindleNO_OF_BLOCKS_IN_A_PIECE; ++block)

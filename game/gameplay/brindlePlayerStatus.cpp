@@ -220,3 +220,8 @@ short brindlePlayerStatus::BottomLeftY() const
 {
 	return m_bubble->BottomLeftY();
 }
+
+short brindlePlayerStatus::Bottom() const
+{
+	return m_bubble->Bottom();
+}

@@ -56,6 +56,8 @@ public:
 	void BottomLeftY(short p_y);
 	short BottomLeftX() const;
 	short BottomLeftY() const;
+	// The bottom edge of the panel.
+	short Bottom() const;
 
 private:
 	brindlePlayerStatus(const brindlePlayerStatus&) = delete;

@@ -263,6 +263,13 @@ void tallowSpinningString::CentreY(short p_y)
 	m_centreY = p_y;
 }
 
+void tallowSpinningString::CentreLettersOn(short p_x, short p_y)
+{
+	const zelplaySprite* letter = m_lowercaseLetterSprites[0];
+	CentreX((short)(p_x - letter->WidthInPixels() / 2));
+	CentreY((short)(p_y - letter->HeightInPixels() / 2));
+}
+
 short tallowSpinningString::CentreX() const
 {
 	return m_centreX;

@@ -66,6 +66,10 @@ public:
 	// The circle's centre; letters move to it at the next Update.
 	void CentreX(short p_x);
 	void CentreY(short p_y);
+	// The letters stand on the circle with their bottom-left corners; this
+	// centres the circle they show on (p_x, p_y) instead, moving the centre
+	// by half a letter (every letter's picture is the size of the "a").
+	void CentreLettersOn(short p_x, short p_y);
 	short CentreX() const;
 	short CentreY() const;
 

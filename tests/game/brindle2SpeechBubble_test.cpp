@@ -368,6 +368,9 @@ TEST_F(brindle2SpeechBubbleTest, TheOutlineFollowsTheCornerPointsAndTheConnector
 
 		ASSERT_EQ(1u, drawing.outlines.size());
 		EXPECT_EQ(c.outline, drawing.outlines[0]);
+		// The edges others keep clear of.
+		EXPECT_EQ(234, bubble.Top());
+		EXPECT_EQ(190, bubble.Bottom());
 		for (const Colour& colour : drawing.outlineColours)
 			EXPECT_EQ(0.0f, colour.red + colour.green + colour.blue);
 	}

@@ -112,6 +112,19 @@ TEST_F(brindle2TitleDialogTest, ADialogBuiltAfterTheChoicesChangedShowsTheNewOne
 	EXPECT_EQ(SCREEN_DISABLE_FULLSCREEN, dialog->ClickMouse(RIGHT, ROW[2]));
 }
 
+// A game switches the sound effects with Ctrl+S; the title shows it after.
+TEST_F(brindle2TitleDialogTest, TheSoundEffectsSwitchShowsTheChoiceGiven)
+{
+	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
+	dialog->SoundFx(false);
+	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound off", "Windowed" }), Switches(*dialog));
+	EXPECT_EQ(SCREEN_ENABLE_SOUND_FX, dialog->ClickMouse(RIGHT, ROW[1]));
+	dialog->SoundFx(false);
+	dialog->SoundFx(true);
+	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
+	EXPECT_EQ(SCREEN_DISABLE_SOUND_FX, dialog->ClickMouse(RIGHT, ROW[1]));
+}
+
 TEST_F(brindle2TitleDialogTest, TheStartingLevelIsChosenInTheDialogWithin)
 {
 	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));

@@ -331,6 +331,8 @@ TEST_F(brindlePlayerTest, ComingToRestWithABlockOnTheTopRowOrAboveEndsTheGame)
 		EXPECT_TRUE(player.IsGameOver());
 		EXPECT_EQ(c.field, Picture());
 		EXPECT_EQ("c", g_soundRequests);
+		// The last piece stays in full, however early in its fade-in it came to rest.
+		EXPECT_FLOAT_EQ(1.0f, BlocksDrawn([&] { player.Render(); }).alpha);
 		// Nothing moves any more, and no piece comes.
 		const int x = player.X();
 		const int y = player.Y();

@@ -20,104 +20,7 @@ probe="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 plain_picture="$4"
 random_seed="$(cd "$(dirname "$5")" && pwd)/$(basename "$5")"
 random_places="$6"
-work="$(mktemp -d /tmp/brindle-e2e-XXXXXX)"
-xvfb_pid=""
-game_pid=""
-failures=0
-
-cleanup()
-{
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail()
-{
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# expect_file NAME EXPECTED_TEXT ACTUAL_FILE: exact comparison, bytes included.
-expect_file()
-{
-  if ! cmp -s <(printf '%s' "$2") "$3"; then
-    fail "$1 differs"
-    echo "--- expected"; printf '%s' "$2"; echo; echo "--- actual"; cat "$3"; echo; echo "---"
-  fi
-}
-
-# A program built with AddressSanitizer: Mesa unloads its software driver when
-# the display closes, and the driver's own leaks, found at exit, would then
-# have no name to be suppressed by. The driver is kept loaded for the game
-# alone, after the sanitizer's runtime, which must come first.
-preload=""
-asan="$(ldd "$brindle" | awk '/libasan/ { print $3 }')"
-if [ -n "$asan" ]; then
-  driver="$(find /usr/lib /usr/lib64 -name swrast_dri.so 2>/dev/null | head -n 1)"
-  [ -n "$driver" ] && preload="$asan $driver"
-fi
-
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export LIBGL_ALWAYS_SOFTWARE=1
-
-# A display of our own, so that no other test's window shows in the screenshots;
-# -noreset keeps it up while the probing clients come and go.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-# start PROGRAM: runs it in the background, its output in $work/stdout and
-# $work/stderr, and waits for its window. Libraries named in $extra_preload
-# are put between the game and SDL too.
-extra_preload=""
-start()
-{
-  LD_PRELOAD="${preload:+$preload }$extra_preload" "$1" >"$work/stdout" 2>"$work/stderr" &
-  game_pid=$!
-  window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --name '^brindle kittens$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && return 0
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  cat "$work/stdout" "$work/stderr"
-  echo "FAIL: no window captioned \"brindle kittens\""
-  exit 1
-}
-
-# quit [close]: Ctrl+Q, or a request to close (which SDL turns into its quit
-# event, as for the window's close button); then the game fades out to white
-# and must end normally.
-quit()
-{
-  if [ "${1:-}" = close ]; then
-    kill -TERM "$game_pid"
-  else
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    xdotool key ctrl+q
-  fi
-  for _ in $(seq 200); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    fail "still running 20 s after Ctrl+Q"
-    kill "$game_pid"
-  fi
-  wait "$game_pid"
-  local status=$?
-  game_pid=""
-  [ "$status" -eq 0 ] || { fail "exit status $status after Ctrl+Q"; cat "$work/stderr"; }
-}
+source "$(dirname "$0")/session.sh"
 
 # --- A first run: no preferences yet.
 export XDG_CONFIG_HOME="$work/config"
@@ -125,12 +28,6 @@ started=$(date +%s%N)
 start "$brindle"
 size="$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')"
 [ "$size" = "640x480" ] || fail "the window is $size, not 640x480"
-
-# pixels FILE: every pixel of the 640 pixels wide picture as "x y r g b".
-pixels()
-{
-  /usr/bin/convert "$1" -depth 8 rgb:- | od -An -v -tu1 -w3 | awk '{ print (NR - 1) % 640, int((NR - 1) / 640), $1, $2, $3 }'
-}
 
 # The scenery at a point, as the game draws it: the sky's gradient from
 # (204,204,102) at the bottom through (204,204,153) at mid-height to
@@ -204,34 +101,6 @@ END {
   dashes("top of the playfield", across[191] > across[192] ? across[191] : across[192], 60)
   exit failed > 0
 }' "$work/title.txt" || fail "the border lines"
-
-# member FILE LABEL: the value of a data file's member.
-member()
-{
-  sed -n "s/^\.$2=\"\(.*\)\"\$/\1/p" "$1" | head -n 1
-}
-
-# rgb PICTURE [CROP]: a picture's pixels (or those of a part, WxH+X+Y) as
-# lines "r g b", row by row.
-rgb()
-{
-  /usr/bin/convert "$1" ${2:+-crop "$2" +repage} -depth 8 rgb:- | od -An -v -tu1 -w3
-}
-
-# picture_at NAME LEFT TOP SHOT: how many of the opaque pixels of a picture
-# of the data folder (NAME like _font/upper_R, with its mask) the screenshot
-# SHOT shows with the picture's top-left corner at (LEFT, TOP), as
-# "matched total".
-picture_at()
-{
-  local size
-  size="$(/usr/bin/identify -format '%wx%h' "$build/data/$1.png")"
-  paste -d ' ' <(rgb "$build/data/$1.png") \
-    <(/usr/bin/convert "$build/data/$1_mask.png" -depth 8 gray:- | od -An -v -tu1 -w1) \
-    <(rgb "$4" "$size+$2+$3") |
-    awk '$4 == 255 { total++; if (($1 - $5) ^ 2 <= 64 && ($2 - $6) ^ 2 <= 64 && ($3 - $7) ^ 2 <= 64) matched++ }
-      END { print matched + 0, total + 0 }'
-}
 
 # The paw follows the mouse: moved with xdotool, the paw's picture stands
 # with its hot point ("cursor.txt") at the pointer. SDL's y counts down and
@@ -307,83 +176,11 @@ expect_file "the highscores file of a run without games" "" "$XDG_CONFIG_HOME/br
 # the data files: the title dialog stands at (98, 72), the highscore table at
 # (56, 36) (the game's own places); SDL's y, and the screenshots', count down.
 
-# keep NAME: the screenshot $work/NAME.png, for a person to look at when asked for.
-keep()
-{
-  if [ -n "${BRINDLE_SCREENSHOTS:-}" ]; then
-    cp "$work/$1.png" "$BRINDLE_SCREENSHOTS/$1.png"
-  fi
-}
-
-# glyph CHARACTER: the font's picture of a letter or digit.
-glyph()
-{
-  case "$1" in
-    [a-z]) echo "_font/lower_$1" ;;
-    [A-Z]) echo "_font/upper_$1" ;;
-    [0-9]) echo "_font/digit_$1" ;;
-  esac
-}
-
-# button LIST MESSAGE FIELD: the x, the y or the text (message_string) of a
-# button of a list.
-button()
-{
-  awk -v message="$2" -v field="$3" '
-    /^\.x="/ { x = $0; sub(/^\.x="/, "", x); sub(/".*/, "", x) }
-    /^\.y="/ { y = $0; sub(/^\.y="/, "", y); sub(/".*/, "", y) }
-    /^\.message="/ { found = ($0 == ".message=\"" message "\"") }
-    /^\.message_string="/ && found {
-      text = $0; sub(/^\.message_string="/, "", text); sub(/"$/, "", text)
-      print (field == "x" ? x : field == "y" ? y : text); exit
-    }' "$build/data/$1"
-}
-
-# click LIST MESSAGE X Y: a click on a button of a list placed at (X, Y).
-click()
-{
-  xdotool mousemove $(($3 + $(button "$1" "$2" x) + 4)) $((480 - $4 - $(button "$1" "$2" y) - 8)) click 1
-}
-
-# shows NAME PICTURE X Y: waits until the screen, faded in, shows the picture
-# with its bottom-left corner at the game's point (X, Y); the screenshot is
-# $work/NAME.png.
-shows()
-{
-  local counts matched=0 total=0 height
-  height="$(/usr/bin/identify -format '%h' "$build/data/$2.png")"
-  for _ in $(seq 40); do
-    /usr/bin/import -window root "$work/$1.png" 2>/dev/null
-    counts="$(picture_at "$2" "$3" $((480 - $4 - height)) "$work/$1.png")"
-    matched="${counts% *}"
-    total="${counts#* }"
-    # A glyph has few wholly opaque pixels, its edges being soft.
-    [ "$total" -ge 5 ] && [ $((matched * 100)) -ge $((total * 95)) ] && { keep "$1"; return 0; }
-    sleep 0.25
-  done
-  keep "$1"
-  fail "$1: $2 is not shown at ($3, $4): $matched of $total pixels"
-  return 1
-}
-
-# shows_button NAME LIST MESSAGE X Y: waits until the last letter of the
-# button's text shows in its place, for a list placed at (X, Y).
-shows_button()
-{
-  local text
-  text="$(button "$2" "$3" message_string)"
-  shows "$1" "$(glyph "${text: -1}")" $(($4 + $(button "$2" "$3" x) + (${#text} - 1) * 8)) $(($5 + $(button "$2" "$3" y)))
-}
-
-title_x=98
-title_y=72
 difficulty_x=$((title_x + $(member "$build/data/title_dialog.txt" difficulty_x_off)))
 difficulty_y=$((title_y + $(member "$build/data/title_dialog.txt" difficulty_y_off)))
 # The digit of "Level n".
 level_x=$((difficulty_x + $(member "$build/data/starting_difficulty_dialog.txt" level_x_off) + 6 * 8))
 level_y=$((difficulty_y + $(member "$build/data/starting_difficulty_dialog.txt" level_y_off)))
-table_x=56
-table_y=36
 how_x="$(member "$build/data/how_to_play.txt" x)"
 how_y="$(member "$build/data/how_to_play.txt" y)"
 
@@ -664,8 +461,4 @@ Exception logged: "(zelplaySprite::[constructor (as potential parent)]) error oc
 ' "$work/big/stdout"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failed"
-  exit 1
-fi
-echo "end to end: all checks passed"
+finish "end to end"

@@ -153,6 +153,20 @@ TEST_F(tallowSpinningStringTest, PausedStandsAsTenCharacters36DegreesApart)
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }
 
+// Centred on a point, the letters' middles circle it: the circle's centre
+// lies half a letter (8 x 8 here) below and left of it.
+TEST_F(tallowSpinningStringTest, CentringTheLettersMovesTheCentreByHalfALetter)
+{
+	tallowSpinningString spinning(&m_errors);
+	spinning.Reset("Aa.");
+	spinning.CentreLettersOn(320, 192);
+	EXPECT_EQ(316, spinning.CentreX());
+	EXPECT_EQ(188, spinning.CentreY());
+	spinning.Update(1);
+	EXPECT_EQ("(316, 288)", Place(spinning, 0));
+	EXPECT_TRUE(RecordedLines(m_errors).empty());
+}
+
 TEST_F(tallowSpinningStringTest, TheAngleStaysWithinAWholeTurnEitherWay)
 {
 	// Elapsed milliseconds, one frame each, and the angle after each frame.
@@ -306,35 +320,16 @@ TEST_F(tallowSpinningStringTest, ABadDefinitionOrAMissingLetterIsRefused)
 	EXPECT_EQ(NULL, Thrown([&] { tallowSpinningString spinning(&m_errors); }));
 }
 
-namespace
-{
-	// Where a letter's picture is drawn: scaled about its centre.
-	struct Box
-	{
-		double left, bottom, width, height;
-	};
-
-	Box BoxOf(const zelplaySprite& p_sprite)
-	{
-		const double width = p_sprite.WidthInPixels() * p_sprite.HScale();
-		const double height = p_sprite.HeightInPixels() * p_sprite.VScale();
-		return { p_sprite.BottomLeftX() - (width - p_sprite.WidthInPixels()) / 2.0,
-			p_sprite.BottomLeftY() - (height - p_sprite.HeightInPixels()) / 2.0, width, height };
-	}
-}
-
-// The game's own letters and definition, centred where the play screen puts
-// them: both texts stay over the playfield column (x 200 to 440) and below
-// the status panel (y 360) at every angle, the letters at least a letter
-// apart; the circle turns calmly and fades quickly.
+// The game's own letters and definition: the letters at least a letter
+// apart; the circle turns calmly and fades quickly. Where the circle stands
+// among the dialogs: brindleGameLayout_test.cpp.
 TEST(tallowSpinningStringData, BothTextsReadWellOverThePlayfield)
 {
 	TestWindow::Open();
 	InFolder data("../../data");
 	zelStringQueue errors;
 	tallowSpinningString spinning(&errors);
-	spinning.CentreX(320);
-	spinning.CentreY(192);
+	spinning.CentreLettersOn(320, 192);
 	for (const char* text : { "Paused... ", "Game Over... " })
 	{
 		spinning.Reset(text);
@@ -357,16 +352,11 @@ TEST(tallowSpinningStringData, BothTextsReadWellOverThePlayfield)
 				const zelplaySprite* sprite = spinning.CharacterSprite(i);
 				if (sprite == NULL)
 					continue;
-				const Box box = BoxOf(*sprite);
-				EXPECT_GE(box.left, 200.0) << text << " " << (int)i;
-				EXPECT_LE(box.left + box.width, 440.0) << text << " " << (int)i;
-				EXPECT_GE(box.bottom, 0.0) << text << " " << (int)i;
-				EXPECT_LE(box.bottom + box.height, 360.0) << text << " " << (int)i;
 				const zelplaySprite* next = spinning.CharacterSprite((unsigned char)((i + 1) % spinning.Length()));
 				if (next != NULL)
 				{
 					const double apart = std::hypot(next->BottomLeftX() - sprite->BottomLeftX(), next->BottomLeftY() - sprite->BottomLeftY());
-					EXPECT_GE(apart, box.width) << text << " " << (int)i;
+					EXPECT_GE(apart, sprite->WidthInPixels() * sprite->HScale()) << text << " " << (int)i;
 				}
 			}
 			if (HasFailure())
