@@ -3,28 +3,33 @@
 # virtual display of its own, with random keys, clicks and changes of focus
 # on every screen (title, how to play, highscores, play, pause, name entry),
 # a new game started whenever one ends and the full-screen, music and sound
-# switches thrown now and then. It fails loudly when the game ends by itself,
-# stops drawing, prints "Exception thrown", or grows: the peak resident
-# memory at the end must stay within 5% of the peak after the first minute.
-# At the end it quits the game with Ctrl+Q and prints what was played.
+# switches thrown now and then. It fails loudly when the game ends by
+# itself, stops drawing, prints "Exception thrown", never comes to one of
+# those screens, or grows: the peak resident memory at the end must stay
+# within 5% of the peak after the first minute. At the end it quits the game
+# with Ctrl+Q and prints what was played.
 #   scripts/soak.sh [SECONDS] [--seed N] [--valgrind] [--keep FOLDER]
-# SECONDS: 120 by default. --seed N repeats a run's choices (the robot's,
-# and through tests/game/random_seed.cpp the game's own random numbers;
-# timing still differs). --valgrind runs the game under memcheck, with the
-# system libraries' own findings suppressed (tests/valgrind.supp), and fails
-# on any error or leak left; the memory check is then left out. --keep
-# FOLDER keeps the run's files there: the robot's actions, the events the
-# game took, its output (and valgrind's log).
+# SECONDS: 120 by default. --seed N repeats the robot's choices (the game's
+# pieces are those of seed 1 in every run; timing still differs).
+# --valgrind runs the game under memcheck, with the system libraries' own
+# findings suppressed (tests/valgrind.supp), and fails on any error or leak
+# left; the memory check is then left out. --keep FOLDER keeps the run's
+# files there: the robot's actions, the events the game took, its output
+# (and valgrind's log).
+#
 # The robot never clicks a Quit button and never presses Ctrl+Q before the
-# end, so that any end before it is unexpected.
-set -Eeuo pipefail
-# A failing step of the script itself must not pass unnoticed.
-trap 'echo "FAIL: scripts/soak.sh, line $LINENO: $BASH_COMMAND failed"' ERR
+# end, so that any end before it is unexpected. It opens with a game that
+# rescues kittens (seed 1's pieces played as tests/game/dealing.sh plans
+# them), so that name entry comes in every run, then tours the title
+# screen's buttons (each screen, full screen and back three times, each
+# switch both ways), so that the memory measured after the first minute is
+# that of a game that has done everything once; the first few full-screen
+# switches leave the memory a little larger, later ones do not.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
 
 seconds=120
-seed="$(( $(date +%s) % 32768 ))"
+seed="$(($(date +%s) % 32768))"
 valgrind=""
 keep=""
 while [ $# -gt 0 ]; do
@@ -37,165 +42,23 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-bash scripts/setup.sh play test ${valgrind:+valgrind}
-cmake -S . -B build -DBRINDLE_TESTS=ON >/dev/null
-cmake --build build -j 2 --target brindle sdlProbe randomSeed screen_shows >/dev/null
-build="$root/build"
-data="$build/data"
-
-work="$(mktemp -d /tmp/brindle-soak-XXXXXX)"
-xvfb_pid=""
-game_pid=""
-cleanup()
-{
-  trap - ERR
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  [ -n "$keep" ] && cp -r "$work" "$keep"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+bash scripts/setup.sh play test ${valgrind:+valgrind} || exit 1
+cmake -S . -B build -DBRINDLE_TESTS=ON >/dev/null || exit 1
+cmake --build build -j 2 --target brindle sdlProbe randomSeed screen_shows >/dev/null || exit 1
+build="$PWD/build"
+brindle="$build/brindle"
+source tests/game/session.sh
+source tests/game/dealing.sh
+trap '[ -n "$keep" ] && cp -r "$work" "$keep"; cleanup' EXIT
+export XDG_CONFIG_HOME="$work/config"
 
 # Under valgrind the game draws a few frames a second: the robot waits
 # longer between its actions, and for the game.
 pace=1
 [ -n "$valgrind" ] && pace=8
 
-# --- What the robot knows of the screens, all from the data files. Places
-# are the game's (origin at the bottom left); X's y counts down from 480.
-
-# member FILE LABEL: the value of a data file's member.
-member()
-{
-  sed -n "s/^\.$2=\"\(.*\)\"\$/\1/p" "$data/$1" | head -n 1
-}
-
-# buttons LIST: one line "MESSAGE X Y TEXT" for each button of a list.
-buttons()
-{
-  awk '
-    /^\.x="/ { x = $0; sub(/^\.x="/, "", x); sub(/".*/, "", x) }
-    /^\.y="/ { y = $0; sub(/^\.y="/, "", y); sub(/".*/, "", y) }
-    /^\.message="/ { message = $0; sub(/^\.message="/, "", message); sub(/".*/, "", message) }
-    /^\.message_string="/ { text = $0; sub(/^\.message_string="/, "", text); sub(/"$/, "", text); print message, x, y, text }' \
-    "$data/$1"
-}
-
-margin="$(member button.txt margin)"
-title_x=98
-title_y=72
-level_x=$((title_x + $(member title_dialog.txt difficulty_x_off)))
-level_y=$((title_y + $(member title_dialog.txt difficulty_y_off)))
-table_x=56
-table_y=36
-how_x="$(member how_to_play.txt x)"
-how_y="$(member how_to_play.txt y)"
-pause_x=212
-pause_y=36
-entry_x=212
-entry_y=36
-
-# Every button of every dialog as "SCREEN MESSAGE LEFT BOTTOM WIDTH TEXT",
-# in the game's places (the text's box; a click within the margin counts too).
-while read -r screen list x y; do
-  buttons "$list" | while read -r message bx by text; do
-    echo "$screen $message $((x + bx)) $((y + by)) $((${#text} * 8)) $text"
-  done
-done >"$work/buttons" <<EOF
-title title_dialog_buttons.txt $title_x $title_y
-title starting_difficulty_dialog_buttons.txt $level_x $level_y
-how_to_play how_to_play_buttons.txt $how_x $how_y
-highscores highscores_buttons.txt $table_x $table_y
-pause pause_dialog_buttons.txt $pause_x $pause_y
-name_entry highscore_notification_buttons.txt $entry_x $entry_y
-EOF
-
-# The Quit buttons, margins included, as "LEFT BOTTOM RIGHT TOP": no click
-# of the robot lands there, whatever the screen.
-awk -v m="$margin" '$2 == "mQuit" { print $3 - m, $4 - m, $3 + $5 + m, $4 + 16 + m }' "$work/buttons" >"$work/quit_boxes"
-[ -s "$work/quit_boxes" ] || { echo "FAIL: no Quit button found in the data"; exit 1; }
-
-# glyph CHARACTER: the font's picture of a letter or digit.
-glyph()
-{
-  case "$1" in
-    [a-z]) echo "$data/_font/lower_$1" ;;
-    [A-Z]) echo "$data/_font/upper_$1" ;;
-    [0-9]) echo "$data/_font/digit_$1" ;;
-  esac
-}
-
-# The screen is told by the last letters of two of its buttons' texts (the
-# paw may hide one): "NAME PICTURE LEFT TOP" for screen_shows, in X's places.
-signatures=()
-signature()
-{
-  local screen="$1" message="$2" left bottom text i
-  read -r left bottom text < <(awk -v s="$screen" -v m="$message" '$1 == s && $2 == m {
-    text = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ /, "", text); print $3, $4, text; exit }' "$work/buttons")
-  for ((i = ${#text} - 1; i >= 0; i--)); do
-    case "${text:i:1}" in [A-Za-z0-9]) break ;; esac
-  done
-  signatures+=("$screen" "$(glyph "${text:i:1}")" $((left + i * 8)) $((480 - bottom - 16)))
-}
-signature name_entry mYes
-signature pause mPlay
-signature pause mTitle
-signature how_to_play mTitle
-signature highscores mPlay
-signature highscores mTitle
-signature title mHow_to_play
-signature title mHighscores
-# In the order they are told apart: dialogs over a game first.
-screens=(name_entry pause play how_to_play highscores title)
-
-# screen: the screen shown now, or "unknown" (fading, or hidden).
-screen()
-{
-  local shown name
-  shown="$("$build/tests/screen_shows" "${signatures[@]}" 2>/dev/null || true)"
-  for name in "${screens[@]}"; do
-    grep -qx "$name" <<<"$shown" && { echo "$name"; return; }
-  done
-  echo unknown
-}
-
-# --- The display and the game.
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export LIBGL_ALWAYS_SOFTWARE=1
-export XDG_CONFIG_HOME="$work/config"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-# The probe counts the frames and writes down the events the game takes
-# and the video modes it sets; the seed library makes its random numbers
-# those of the seed.
-preload="$build/tests/libsdlProbe.so $build/tests/librandomSeed.so"
-runner=()
-if [ -n "$valgrind" ]; then
-  # Mesa unloads its software driver when the display closes; kept loaded,
-  # the driver's own findings keep their names for the suppressions.
-  driver="$(find /usr/lib /usr/lib64 -name swrast_dri.so 2>/dev/null | head -n 1)"
-  preload="$preload${driver:+ $driver}"
-  runner=(valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,possible
-    --errors-for-leak-kinds=definite,indirect,possible --num-callers=40
-    --suppressions="$root/tests/valgrind.supp" --log-file="$work/valgrind.log")
-fi
-BRINDLE_PROBE_FRAMES="$work/frames" BRINDLE_PROBE_EVENTS="$work/events" BRINDLE_PROBE_LOG="$work/probe.log" \
-  BRINDLE_RANDOM_SEED="$seed" LD_PRELOAD="$preload" \
-  "${runner[@]}" "$build/brindle" >"$work/stdout" 2>"$work/stderr" &
-game_pid=$!
-RANDOM=$seed
-
-# fail MESSAGE: says what went wrong and what led to it, and ends the test.
-fail()
+# die MESSAGE: says what went wrong and what led to it, and ends the test.
+die()
 {
   echo "FAIL: $*"
   echo "--- the robot's last actions (seed $seed):"; tail -n 20 "$work/actions" 2>/dev/null
@@ -205,6 +68,122 @@ fail()
   exit 1
 }
 
+# --- What the robot knows of the screens, all from the data files. Places
+# are the game's (origin at the bottom left); X's y counts down from 480.
+
+# list_buttons LIST: one line "MESSAGE X Y TEXT" for each button of a list.
+list_buttons()
+{
+  awk '
+    /^\.x="/ { x = $0; sub(/^\.x="/, "", x); sub(/".*/, "", x) }
+    /^\.y="/ { y = $0; sub(/^\.y="/, "", y); sub(/".*/, "", y) }
+    /^\.message="/ { message = $0; sub(/^\.message="/, "", message); sub(/".*/, "", message) }
+    /^\.message_string="/ { text = $0; sub(/^\.message_string="/, "", text); sub(/"$/, "", text); print message, x, y, text }' \
+    "$build/data/$1"
+}
+
+level_x=$((title_x + $(member "$build/data/title_dialog.txt" difficulty_x_off)))
+level_y=$((title_y + $(member "$build/data/title_dialog.txt" difficulty_y_off)))
+how_x="$(member "$build/data/how_to_play.txt" x)"
+how_y="$(member "$build/data/how_to_play.txt" y)"
+
+# Every button of every dialog as "SCREEN MESSAGE LEFT BOTTOM WIDTH TEXT",
+# in the game's places: the box of its text (a click within the margin
+# around it counts too).
+while read -r screen list x y; do
+  list_buttons "$list" | while read -r message bx by text; do
+    echo "$screen $message $((x + bx)) $((y + by)) $((${#text} * 8)) $text"
+  done
+done >"$work/buttons" <<EOF
+title title_dialog_buttons.txt $title_x $title_y
+title starting_difficulty_dialog_buttons.txt $level_x $level_y
+how_to_play how_to_play_buttons.txt $how_x $how_y
+highscores highscores_buttons.txt $table_x $table_y
+pause pause_dialog_buttons.txt $pause_x $pause_y
+name_entry highscore_notification_buttons.txt $notification_x $notification_y
+EOF
+
+# The Quit buttons, margins included, as "LEFT BOTTOM RIGHT TOP": no click
+# of the robot lands there, whatever the screen.
+margin="$(member "$build/data/button.txt" margin)"
+awk -v m="$margin" '$2 == "mQuit" { print $3 - m, $4 - m, $3 + $5 + m, $4 + 16 + m }' "$work/buttons" >"$work/quit_boxes"
+[ -s "$work/quit_boxes" ] || die "no Quit button found in the data"
+
+# The screen is told by the last letter of each of two of its texts (the
+# paw may hide one): arguments "NAME PICTURE LEFT TOP" for screen_shows, in
+# X's places.
+signatures=()
+# text_signature SCREEN TEXT LEFT BOTTOM [ADVANCE]: the last letter or digit
+# of a line of text that starts at the game's point (LEFT, BOTTOM), its
+# letters ADVANCE pixels apart (8 unless given).
+text_signature()
+{
+  local i
+  for ((i = ${#2} - 1; i > 0; i--)); do
+    case "${2:i:1}" in [A-Za-z0-9]) break ;; esac
+  done
+  signatures+=("$1" "$build/data/$(glyph "${2:i:1}")" $(($3 + i * ${5:-8})) $((480 - $4 - 16)))
+}
+# button_signature SCREEN MESSAGE: the last letter of a button's text.
+button_signature()
+{
+  local left bottom text
+  read -r left bottom text < <(awk -v s="$1" -v m="$2" '$1 == s && $2 == m {
+    text = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ [^ ]+ [^ ]+ /, "", text); print $3, $4, text; exit }' "$work/buttons")
+  [ -n "$text" ] || die "no button $2 on the $1 screen in the data"
+  text_signature "$1" "$text" "$left" "$bottom"
+}
+# Name entry's text: nine lines, the last beside its button (whose text is
+# faint until a name is typed), the letters closer than elsewhere.
+advance=$((8 + $(member "$build/data/highscore_notification_bubble.txt" char_xoff)))
+line=$((16 + $(member "$build/data/highscore_notification_bubble.txt" char_yoff)))
+text_signature name_entry "You have achieved a highscore!" $notification_x $((notification_y + 8 * line)) $advance
+text_signature name_entry "Please enter your name!" $notification_x $((notification_y + 5 * line)) $advance
+button_signature pause mPlay
+button_signature pause mTitle
+# The status panel's first line, and the Next bubble beside it (" Next",
+# its text at 228 pixels right of the panel's, 36 lower, a line higher).
+text_signature play "Rescued" $status_x $((status_y + 3 * 16))
+text_signature play " Next" $((status_x + 228)) $((status_y - 36 + 4 * 16))
+button_signature how_to_play mTitle
+button_signature highscores mPlay
+button_signature highscores mTitle
+button_signature title mHow_to_play
+button_signature title mHighscores
+# In the order they are told apart: the dialogs over a game first.
+screens=(name_entry pause play how_to_play highscores title)
+
+# shown_screen: the screen shown now, or "unknown" (fading, or hidden).
+shown_screen()
+{
+  local shown name
+  shown="$("$build/tests/screen_shows" "${signatures[@]}" 2>/dev/null)"
+  for name in "${screens[@]}"; do
+    grep -qx "$name" <<<"$shown" && { echo "$name"; return; }
+  done
+  echo unknown
+}
+
+# --- The game, with the probe (it counts the frames and writes down the
+# events the game takes and the video modes it sets) and the random seed
+# library, which deals seed 1's pieces and lets dealing.sh follow them.
+export BRINDLE_PROBE_FRAMES="$work/frames" BRINDLE_PROBE_EVENTS="$work/events" BRINDLE_PROBE_LOG="$work/probe.log"
+export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG="$work/random.log" BRINDLE_RANDOM_LOG_LIMIT=500
+extra_preload="$build/tests/libsdlProbe.so $build/tests/librandomSeed.so"
+if [ -n "$valgrind" ]; then
+  # Mesa unloads its software driver when the display closes; kept loaded,
+  # the driver's own findings keep their names for the suppressions.
+  driver="$(find /usr/lib /usr/lib64 -name swrast_dri.so 2>/dev/null | head -n 1)"
+  extra_preload="$extra_preload${driver:+ $driver}"
+  start_timeout=240
+  start valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect,possible \
+    --errors-for-leak-kinds=definite,indirect,possible --num-callers=40 \
+    --suppressions="$PWD/tests/valgrind.supp" --log-file="$work/valgrind.log" "$brindle"
+else
+  start "$brindle"
+fi
+RANDOM=$seed
+
 # The game must still run; its end is reported with its status.
 check_alive()
 {
@@ -212,22 +191,13 @@ check_alive()
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""
-  fail "the game ended by itself (exit status $status)"
+  die "the game ended by itself (exit status $status)"
 }
 
-window=""
 find_window()
 {
-  window="$(xdotool search --name '^brindle kittens$' 2>/dev/null | head -n 1 || true)"
+  window="$(xdotool search --name '^brindle kittens$' 2>/dev/null | head -n 1)"
 }
-for _ in $(seq $((300 * pace))); do
-  find_window
-  [ -n "$window" ] && break
-  check_alive
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned \"brindle kittens\""
-xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 # frames: how many frames the game has drawn (the probe makes the file at the first).
 frames()
@@ -235,7 +205,7 @@ frames()
   if [ -s "$work/frames" ]; then od -An -tu8 "$work/frames" | tr -d ' '; else echo 0; fi
 }
 
-# memory FIELD: VmHWM or VmRSS of the game, in kB.
+# memory FIELD: VmHWM (the peak) or VmRSS of the game, in kB.
 memory()
 {
   awk -v field="$1:" '$1 == field { print $2 }' "/proc/$game_pid/status"
@@ -259,7 +229,7 @@ one_of()
 act()
 {
   echo "$(($(date +%s) - started)) $screen $*" >>"$work/actions"
-  "$@" >/dev/null 2>&1 || true
+  "$@" >/dev/null 2>&1
 }
 
 playing_keys=(Left Right Up Down x z space)
@@ -287,7 +257,7 @@ in_quit_box()
   awk -v x="$1" -v y="$2" '$1 <= x && x <= $3 && $2 <= y && y <= $4 { found = 1 } END { exit !found }' "$work/quit_boxes"
 }
 
-# click_at X Y: a click (mostly the left button) at the game's point.
+# click_at X Y: a click (mostly of the left button) at the game's point.
 click_at()
 {
   act xdotool mousemove "$1" $((480 - $2)) click "$(one_of 1 1 1 1 1 1 2 3 4 5)"
@@ -313,7 +283,7 @@ click_button()
 {
   local left bottom width
   read -r left bottom width < <(awk -v s="$1" -v m="$2" '$1 == s && $2 == m { print $3, $4, $5; exit }' "$work/buttons")
-  [ -n "$left" ] || fail "no button $2 on the $1 screen in the data"
+  [ -n "$width" ] || die "no button $2 on the $1 screen in the data"
   click_at $((left + RANDOM % width)) $((bottom + 1 + RANDOM % 16))
 }
 
@@ -334,24 +304,10 @@ focus_change()
   act xdotool windowfocus --sync "$window"
 }
 
-# The run begins with a tour of the title screen's buttons, so that the
-# memory measured after the first minute is that of a game that has done
-# everything once: each screen, full screen and back three times (the first
-# few switches leave the memory a little larger, then it stays), each switch
-# both ways.
-tour=(mHow_to_play mHighscores mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen
-  mEnable_fullscreen mEnable_fullscreen
-  mEnable_music mEnable_music mEnable_sound_fx mEnable_sound_fx mPlay)
-
 # A screen's actions, chosen at random with weights that make every screen
 # come round (percentages of the steps spent on it).
 title_action()
 {
-  if [ ${#tour[@]} -gt 0 ]; then
-    click_button title "${tour[0]}"
-    tour=("${tour[@]:1}")
-    return
-  fi
   local r=$((RANDOM % 100))
   if [ $r -lt 30 ]; then click_button title mPlay
   elif [ $r -lt 36 ]; then click_button title mHow_to_play
@@ -437,12 +393,64 @@ unknown_action()
 }
 
 # --- The run.
-echo "soak: $seconds s, seed $seed${valgrind:+, under valgrind}, game pid $game_pid, display $DISPLAY"
+echo "soak: $seconds s, seed $seed${valgrind:+, under valgrind}, display $DISPLAY"
 started=$(date +%s)
 deadline=$((started + seconds))
+screen=opening
+xdotool windowfocus --sync "$window" >/dev/null 2>&1
+
+# note SCREEN: counts the screens come to.
 declare -A visits=()
 previous=""
-screen=""
+games=0
+note()
+{
+  [ "$1" = unknown ] || [ "$1" = "$previous" ] && return
+  visits[$1]=$((${visits[$1]:-0} + 1))
+  # A game goes on after a pause.
+  [ "$1" = play ] && [ "$previous" != pause ] && games=$((games + 1))
+  previous="$1"
+}
+
+# wait_for SCREEN: until the screen is shown.
+wait_for()
+{
+  for _ in $(seq $((100 * pace))); do
+    [ "$(shown_screen)" = "$1" ] && { note "$1"; return; }
+    check_alive
+    sleep 0.2
+  done
+  die "the $1 screen did not come"
+}
+
+# The opening: a game that rescues kittens, its name entered, the table.
+wait_for title
+click_button title mPlay
+play "$rescue_plan" || die "the opening game could not be played"
+wait_for name_entry
+press "shift+s"; press o; press a; press k; press Return
+wait_for highscores
+click_button highscores mTitle
+# The tour: each screen, full screen and back three times, each switch both ways.
+wait_for title
+for message in mHow_to_play mHighscores; do
+  click_button title "$message"
+  case "$message" in
+    mHow_to_play) wait_for how_to_play; click_button how_to_play mTitle ;;
+    *) wait_for highscores; click_button highscores mTitle ;;
+  esac
+  wait_for title
+done
+for message in mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen \
+  mEnable_fullscreen mEnable_music mEnable_music mEnable_sound_fx mEnable_sound_fx; do
+  click_button title "$message"
+  sleep "$pace"
+  find_window
+  xdotool windowfocus --sync "$window" >/dev/null 2>&1
+  wait_for title
+done
+echo "opening game and tour: $(($(date +%s) - started)) s"
+
 steps=0
 last_frames=0
 last_frames_at=$started
@@ -450,24 +458,24 @@ stall_limit=$((15 * pace))
 minutes=0
 first_minute_hwm=""
 first_minute_rss=""
-
 while [ "$(date +%s)" -lt "$deadline" ]; do
   check_alive
   now=$(date +%s)
   # A full-screen switch opens a new window; keys go to the one shown.
   old_window="$window"
   find_window
-  if [ -n "$window" ] && [ "$window" != "$old_window" ]; then
-    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+  if [ -z "$window" ]; then
+    window="$old_window"
+  elif [ "$window" != "$old_window" ]; then
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1
   fi
-  [ -n "$window" ] || window="$old_window"
 
   # The game must keep drawing.
   drawn="$(frames)"
-  if [ "${drawn:-0}" -gt "$last_frames" ]; then
+  if [ "$drawn" -gt "$last_frames" ]; then
     last_frames="$drawn"; last_frames_at=$now
   elif [ $((now - last_frames_at)) -gt "$stall_limit" ]; then
-    fail "the game drew no frame for $stall_limit s"
+    die "the game drew no frame for $stall_limit s"
   fi
 
   # The memory, once a minute.
@@ -480,76 +488,72 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
     fi
   fi
 
-  screen="$(screen)"
-  if [ "$screen" != unknown ] && [ "$screen" != "$previous" ]; then
-    visits[$screen]=$((${visits[$screen]:-0} + 1))
-    previous="$screen"
-  fi
+  screen="$(shown_screen)"
+  note "$screen"
   "${screen}_action"
   steps=$((steps + 1))
   sleep "$(awk -v r=$RANDOM -v p=$pace 'BEGIN { printf "%.2f", (0.05 + r % 30 / 100) * p }')"
 done
 
-# --- The end: Ctrl+Q, until a screen that takes keys gets it.
+# --- The end: Ctrl+Q once a screen is shown that takes it (not while one
+# fades), and the game must end normally.
 check_alive
 end_hwm="$(memory VmHWM)"
 end_rss="$(memory VmRSS)"
 screen=end
 act xdotool windowmap --sync "$window"
-for _ in $(seq $((20 * pace))); do
-  find_window
-  act xdotool windowfocus --sync "$window"
-  act xdotool key ctrl+q
-  for _ in $(seq 10); do
-    kill -0 "$game_pid" 2>/dev/null || break 2
-    sleep 0.2
-  done
+find_window
+act xdotool windowfocus --sync "$window"
+for _ in $(seq $((100 * pace))); do
+  [ "$(shown_screen)" != unknown ] && break
+  sleep 0.2
 done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "still running $((40 * pace)) s after Ctrl+Q"
-fi
+act xdotool key ctrl+q
+for _ in $(seq $((200 * pace))); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && die "still running $((20 * pace)) s after Ctrl+Q"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Ctrl+Q"
-if grep -q '^Exception thrown' "$work/stdout"; then
-  fail "the game printed \"Exception thrown\""
-fi
+[ "$status" -eq 0 ] || die "exit status $status after Ctrl+Q"
+grep -q '^Exception thrown' "$work/stdout" && die "the game printed \"Exception thrown\""
 
+# --- What was played.
+# events KIND: how many events of a kind the game took.
 events()
 {
   awk -v kind="$1" '$1 == kind { n++ } END { print n + 0 }' "$work/events"
 }
-echo "soak: $(( $(date +%s) - started )) s, $steps actions, $(frames) frames drawn"
-printf 'screens shown (times each was come to):'
+echo "soak: $(($(date +%s) - started)) s, $games games, $steps actions, $(frames) frames drawn"
+printf 'screens come to (times each):'
 for name in title how_to_play highscores play pause name_entry; do
   printf ' %s %s' "$name" "${visits[$name]:-0}"
 done
 echo
-echo "the game took $(events key) key presses, $(events click) clicks, $(awk '$1 == "active" && $2 == 0 && int($3 / 2) % 4 != 0 { n++ } END { print n + 0 }' "$work/events") losses of focus or visibility ($focus_changes made)," \
-  "$(grep -c 'full screen$' "$work/probe.log" || true) switches to full screen"
+# A loss of the keyboard's focus or of visibility: SDL_APPINPUTFOCUS (2) or SDL_APPACTIVE (4).
+echo "the game took $(events key) key presses, $(events click) clicks," \
+  "$(awk '$1 == "active" && $2 == 0 && int($3 / 2) % 4 != 0 { n++ } END { print n + 0 }' "$work/events") losses of focus or visibility ($focus_changes made)," \
+  "$(grep -c 'full screen$' "$work/probe.log") switches to full screen"
 echo "the game's output:"
 sed 's/^/  /' "$work/stdout"
 
-failures=0
 for name in "${screens[@]}"; do
-  [ "${visits[$name]:-0}" -gt 0 ] || { echo "FAIL: the $name screen was never shown"; failures=$((failures + 1)); }
+  [ "${visits[$name]:-0}" -gt 0 ] || fail "the $name screen was never shown"
 done
 if [ -n "$valgrind" ]; then
   grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost' "$work/valgrind.log" | sed 's/^==[0-9]*== */valgrind: /'
   if ! grep -q 'ERROR SUMMARY: 0 errors' "$work/valgrind.log"; then
-    echo "FAIL: valgrind reports errors or leaks:"
     cat "$work/valgrind.log"
-    failures=$((failures + 1))
+    fail "valgrind reports errors or leaks"
   fi
+elif [ -z "$first_minute_hwm" ]; then
+  echo "peak resident memory at the end: $end_hwm kB (a run shorter than a minute: not compared)"
 else
-  echo "peak resident memory: $first_minute_hwm kB after the first minute, $end_hwm kB at the end (resident $first_minute_rss kB, then $end_rss kB)"
-  if [ -z "$first_minute_hwm" ]; then
-    echo "(a run shorter than a minute: the memory is not compared)"
-  elif [ $((end_hwm * 100)) -gt $((first_minute_hwm * 105)) ]; then
-    echo "FAIL: the peak resident memory grew by more than 5% after the first minute"
-    failures=$((failures + 1))
-  fi
+  echo "peak resident memory: $first_minute_hwm kB after the first minute, $end_hwm kB at the end" \
+    "(resident $first_minute_rss kB, then $end_rss kB)"
+  [ $((end_hwm * 100)) -le $((first_minute_hwm * 105)) ] ||
+    fail "the peak resident memory grew by more than 5% after the first minute"
 fi
-[ "$failures" -eq 0 ] || exit 1
-echo "soak: passed, no exception thrown"
+finish "soak ($seconds s)"
