@@ -6,6 +6,7 @@
 #   setup.sh test            the test tools (with the play set)
 #   setup.sh package         building the Debian package (with the play set)
 #   setup.sh art             the tools that regenerate data/ and the icons
+#   setup.sh valgrind        valgrind, for scripts/soak.sh --valgrind
 # Several sets may be named at once. Prints one line naming what it installs.
 set -euo pipefail
 
@@ -20,6 +21,7 @@ test=(
   desktop-file-utils appstream man-db
 )
 package=(dpkg-dev file)
+valgrind=(valgrind)
 art=(librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-dejavu-core python3)
 
 [ $# -eq 0 ] && set -- play test
@@ -30,7 +32,8 @@ for set_name in "$@"; do
     test)    packages+=("${play[@]}" "${test[@]}") ;;
     package) packages+=("${play[@]}" "${package[@]}") ;;
     art)     packages+=("${art[@]}") ;;
-    *) echo "usage: $0 [play] [test] [package] [art]" >&2; exit 2 ;;
+    valgrind) packages+=("${valgrind[@]}") ;;
+    *) echo "usage: $0 [play] [test] [package] [art] [valgrind]" >&2; exit 2 ;;
   esac
 done
 

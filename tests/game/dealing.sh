@@ -51,3 +51,22 @@ play()
     piece=$((piece + 1))
   done <<<"$1"
 }
+
+# The pieces of seed 1, planned by plan_game.py (one line of keys a piece):
+# 14 kittens rescued (9 at once), 4 ice, 6 frozen kittens and a line melted,
+# which raises the level from 0 to 1, then the middle filled to the top.
+rescue_plan='Left Left Left Left space
+Right space
+Left Left space
+x x Left space
+Right Right space
+Right Right Right Right space
+x x x space
+x Left space
+space
+space
+space
+space
+space
+space
+space'

@@ -18,7 +18,8 @@ full but for the rows a new piece enters through, and stops there.
 
 Each line of keys is one piece: clockwise turns ("x"), slides ("Left",
 "Right") and the hard drop ("space"). Run it again when the pieces, their
-shapes or the rules change, and paste its output into whole_game.sh or
+shapes or the rules change, and paste its output into dealing.sh (the
+rescue plan that the whole-game test and the soak test play), whole_game.sh or
 scripts/benchmark.sh.
 """
 import subprocess

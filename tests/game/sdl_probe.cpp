@@ -9,6 +9,11 @@
 //                                       so far (8 bytes, native order)
 //   BRINDLE_PROBE_REFUSE_SWAP_CONTROL   set: SDL_GL_SWAP_CONTROL is refused
 //   BRINDLE_PROBE_REFUSE_FULLSCREEN     set: a video mode with SDL_FULLSCREEN is refused
+//   BRINDLE_PROBE_EVENTS                a file that gets one line for each key
+//                                       press ("key SYM"), mouse click ("click X Y"),
+//                                       change of focus or visibility ("active GAIN
+//                                       STATE") and quit request ("quit") that the
+//                                       game takes from SDL
 #include "PreloadedLibrary.h"
 
 #include <SDL/SDL.h>
@@ -97,4 +102,30 @@ extern "C" void SDL_GL_SwapBuffers()
 	if (counter != NULL)
 		*counter = *counter + 1;
 	next();
+}
+
+extern "C" int SDL_PollEvent(SDL_Event* p_event)
+{
+	static auto next = Next<int (*)(SDL_Event*)>("SDL_PollEvent");
+	const int polled = next(p_event);
+	if (polled == 0 || p_event == NULL)
+		return polled;
+	switch (p_event->type)
+	{
+	case SDL_KEYDOWN:
+		LogTo("BRINDLE_PROBE_EVENTS", "key %d\n", p_event->key.keysym.sym);
+		break;
+	case SDL_MOUSEBUTTONDOWN:
+		LogTo("BRINDLE_PROBE_EVENTS", "click %d %d\n", p_event->button.x, p_event->button.y);
+		break;
+	case SDL_ACTIVEEVENT:
+		LogTo("BRINDLE_PROBE_EVENTS", "active %d %d\n", p_event->active.gain, p_event->active.state);
+		break;
+	case SDL_QUIT:
+		LogTo("BRINDLE_PROBE_EVENTS", "quit\n");
+		break;
+	default:
+		break;
+	}
+	return polled;
 }

@@ -58,16 +58,17 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-# start PROGRAM: runs it in the background, its output in $work/stdout and
-# $work/stderr, and waits for its window. Libraries named in $extra_preload
-# are put between the game and SDL too.
+# start PROGRAM [ARGUMENT...]: runs it in the background, its output in
+# $work/stdout and $work/stderr, and waits for its window ($start_timeout
+# seconds at most, 30 unless set). Libraries named in $extra_preload are put
+# between the game and SDL too.
 extra_preload=""
 start()
 {
-  LD_PRELOAD="${preload:+$preload }$extra_preload" "$1" >"$work/stdout" 2>"$work/stderr" &
+  LD_PRELOAD="${preload:+$preload }$extra_preload" "$@" >"$work/stdout" 2>"$work/stderr" &
   game_pid=$!
   window=""
-  for _ in $(seq 300); do
+  for _ in $(seq $((${start_timeout:-30} * 10))); do
     window=$(xdotool search --name '^brindle kittens$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || break
@@ -213,11 +214,19 @@ shows_button()
   shows "$1" "$(glyph "${text: -1}")" $(($4 + $(button "$2" "$3" x) + (${#text} - 1) * 8)) $(($5 + $(button "$2" "$3" y)))
 }
 
-# Where the game puts the title dialog and the highscore table.
+# Where the game puts the title dialog, the highscore table, the pause
+# dialog and name entry (the highscore notification), and the status panel
+# (four lines of text) above the playfield.
 title_x=98
 title_y=72
 table_x=56
 table_y=36
+pause_x=212
+pause_y=36
+notification_x=212
+notification_y=36
+status_x=212
+status_y=400
 
 # finish NAME: the verdict, as the script's exit status.
 finish()

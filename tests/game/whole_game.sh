@@ -22,24 +22,6 @@ identifier="org.brindlekittens.brindle"
 extra_preload="$random_seed"
 export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG_LIMIT=1000000
 
-# The pieces of seed 1, planned by plan_game.py (one line of keys a piece):
-# 14 kittens rescued (9 at once), 4 ice, 6 frozen kittens and a line melted,
-# which raises the level from 0 to 1, then the middle filled to the top.
-rescue_plan='Left Left Left Left space
-Right space
-Left Left space
-x x Left space
-Right Right space
-Right Right Right Right space
-x x x space
-x Left space
-space
-space
-space
-space
-space
-space
-space'
 # And seven pieces straight down the middle: nothing rescued.
 drop_plan="$(yes space | head -n 7)"
 
@@ -184,14 +166,6 @@ spoil_table()
 {
   echo 'not a table' >"$(table)"
 }
-
-notification_x=212
-notification_y=36
-# The status panel: four lines of text at (212, 400).
-status_x=212
-status_y=400
-pause_x=212
-pause_y=36
 
 # --- A game that rescues kittens: name entry, then the highscore table.
 tabby='.best_kittens="9"
