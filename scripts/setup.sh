@@ -17,7 +17,7 @@ play=(
 )
 test=(
   libgtest-dev clang libclang-rt-14-dev zlib1g-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream man-db
 )
 package=(dpkg-dev file)

@@ -26,6 +26,8 @@ APPLICATION_ID = "org.brindlekittens.brindle"
 # and on the pixel grid.
 ICON_SOURCES = [(16, "icon_16.svg", 16), (32, "icon_32.svg", 32), (48, "icon.svg", 256),
 	(64, "icon.svg", 256), (128, "icon.svg", 256), (256, "icon.svg", 256)]
+# The size of the window's icon, which the game loads from data/.
+WINDOW_ICON_SIZE = 32
 
 # Every folder and file below data/ that this script makes; they are removed
 # first so that a renamed picture leaves nothing stale behind.
@@ -35,6 +37,7 @@ OWNED = [
 	"_difficulty_evil_kitten", "_snowflake", "_background", "_font_sprites_others",
 	"_font_sprites_lowercase_letters", "_font_sprites_uppercase_letters",
 	"font.txt", "playfield.txt", "shadow_playfield.txt", "snowflake_sprite.txt", "background.txt",
+	"window_icon.png",
 ]
 
 # The text font: tiles of CELL pixels drawn 1:1 in white speech bubbles.
@@ -285,8 +288,8 @@ def letters():
 
 
 def icons():
-	"""The application icon at every size, as whole RGBA pictures (no mask):
-	the desktop reads them, not the game."""
+	"""The application icon at every size, as whole RGBA pictures (no mask)
+	for the desktop; the game gives its window the one of 32 pixels."""
 	shutil.rmtree(os.path.join(ICONS, "hicolor"), ignore_errors=True)
 	pictures = []
 	for size, name, source_size in ICON_SOURCES:
@@ -294,6 +297,8 @@ def icons():
 		path = os.path.join(ICONS, "hicolor", "%dx%d" % (size, size), "apps", APPLICATION_ID + ".png")
 		os.makedirs(os.path.dirname(path), exist_ok=True)
 		pngio.write(path, size, size, pic.rows, 4)
+		if size == WINDOW_ICON_SIZE:
+			pngio.write(data_path("window_icon.png"), size, size, pic.rows, 4)
 		pictures.append(pic)
 	catalogue.append(("application icon", pictures))
 

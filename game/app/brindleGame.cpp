@@ -27,6 +27,7 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <SDL/SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -35,6 +36,7 @@ const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[] = "(brindleGame::
 const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[] = "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game";
 const char brindleGAME_ERROR__WITHOUT_SOUND[] = "(brindleGame::InitialiseResources) unable to open the audio device, so the game runs without sound";
 const char brindleGAME_ERROR__WITHOUT_FULLSCREEN[] = "(brindleGame::InitialiseResources) unable to set the full-screen video mode, so the game runs in a window";
+const char brindleGAME_ERROR__WITHOUT_WINDOW_ICON[] = "(brindleGame::InitialiseResources) unable to load the window's icon, so the window has the desktop's own";
 
 const char brindleGAME_DEFINITION_MEMBER__OPACITY[] = "opacity";
 const char brindleGAME_DEFINITION_MEMBER__STIPPLE[] = "stipple";
@@ -44,6 +46,7 @@ const char brindleGAME_DEFINITION_MEMBER__DELAY[] = "delay";
 
 const char brindleGAME_DEFINITION_FILE[] = "game.txt";
 const char brindleGAME_CAPTION[] = "brindle kittens";
+const char brindleGAME_WINDOW_ICON[] = "window_icon.png";
 
 namespace
 {
@@ -178,6 +181,7 @@ void brindleGame::OpenWindowAndAudio()
 	// no cap of its own, need not run a core flat out. A display that cannot
 	// pace them refuses, and the game runs unpaced.
 	SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
+	SetWindowIcon();
 	SetVideoMode();
 	SDL_ShowCursor(SDL_DISABLE);
 	SDL_WM_SetCaption(brindleGAME_CAPTION, brindleGAME_CAPTION);
@@ -193,6 +197,22 @@ void brindleGame::OpenWindowAndAudio()
 	glEnable(GL_BLEND);
 
 	OpenAudio();
+}
+
+void brindleGame::SetWindowIcon()
+{
+	// SDL gives a window the icon set before it is made. Without one the
+	// game plays on; only the task bar shows it.
+	ChangeToResourcesFolder();
+	SDL_Surface* icon = IMG_Load(brindleGAME_WINDOW_ICON);
+	if (icon == NULL)
+	{
+		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindleGAME_ERROR__WITHOUT_WINDOW_ICON, brindleGAME_WINDOW_ICON);
+		return;
+	}
+	// With no mask given, SDL makes one from the picture's alpha.
+	SDL_WM_SetIcon(icon, NULL);
+	SDL_FreeSurface(icon);
 }
 
 void brindleGame::SetVideoMode()

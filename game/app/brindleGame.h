@@ -35,6 +35,8 @@ extern const char brindleGAME_ERROR__WITHOUT_SOUND[];
 // Recorded, with SDL's reason, when the full-screen mode cannot be set and
 // the game opens its window instead.
 extern const char brindleGAME_ERROR__WITHOUT_FULLSCREEN[];
+// Recorded, with the file's name, when the window's icon cannot be loaded.
+extern const char brindleGAME_ERROR__WITHOUT_WINDOW_ICON[];
 
 extern const char brindleGAME_DEFINITION_MEMBER__OPACITY[];
 extern const char brindleGAME_DEFINITION_MEMBER__STIPPLE[];
@@ -44,6 +46,8 @@ extern const char brindleGAME_DEFINITION_MEMBER__DELAY[];
 
 extern const char brindleGAME_DEFINITION_FILE[];
 extern const char brindleGAME_CAPTION[];
+// The window's icon, in the resources folder: the application icon at 32 pixels.
+extern const char brindleGAME_WINDOW_ICON[];
 
 // The codes shared by the screens and the messages of every button.
 enum brindleSCREEN
@@ -162,6 +166,7 @@ private:
 	void OpenAudio();
 	// Sets the video mode the preferences ask for; a full-screen mode that
 	// cannot be set gives the window instead.
+	void SetWindowIcon();
 	void SetVideoMode();
 	void CreateResources();
 	void SavePreferences();

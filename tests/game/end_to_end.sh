@@ -9,7 +9,7 @@
 # messages, as does a picture too large for the memory left; installed to a
 # prefix, it runs from there; without an audio device it plays in silence;
 # without a display it ends at once with one line; it asks the display to
-# pace its swaps; with the random seed library its random numbers are the
+# pace its swaps; its window carries the game's icon; with the random seed library its random numbers are the
 # same in every run; a broken dialog file stops it at start-up.
 #   end_to_end.sh path/to/brindle path/to/build-folder path/to/libsdlProbe.so path/to/plain_picture
 #     path/to/librandomSeed.so path/to/random_places
@@ -322,6 +322,24 @@ awk '/^SDL_GL_SetAttribute SDL_GL_SWAP_CONTROL 1 refused$/ && !video { asked = 1
   || { fail "swap control is not asked for before the video mode"; cat "$work/probe.log"; }
 frames="$(od -An -tu8 "$work/frames" 2>/dev/null | tr -d ' ')"
 [ "${frames:-0}" -gt 10 ] || fail "only ${frames:-no} frames drawn with swap control refused"
+
+# --- The window carries the game's icon for the task bar; without its
+# picture the game plays on and records one line.
+start "$brindle"
+xprop -id "$window" WM_HINTS | grep -q 'bitmap id # to use for icon' || fail "the window has no icon"
+wait_for_title || fail "with the window's icon: no title scenery"
+quit
+mkdir -p "$work/no_icon/data"
+for file in "$build"/data/*; do
+  [ "$(basename "$file")" = window_icon.png ] || ln -s "$(readlink -f "$file")" "$work/no_icon/data/"
+done
+cp "$brindle" "$work/no_icon/brindle"
+start "$work/no_icon/brindle"
+wait_for_title || fail "without the window's icon: no title scenery"
+quit
+expect_file "the output without the window's icon" \
+  "Exception logged: \"(brindleGame::InitialiseResources) unable to load the window's icon, so the window has the desktop's own (\"window_icon.png\")\"
+$too_few" "$work/stdout"
 
 # --- The random seed library (random_seed.cpp) makes the numbers repeatable:
 # each place in the code that calls random() gets glibc's sequence for the
