@@ -14,6 +14,7 @@
 #include <GL/gl.h>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 const char brindle2BUTTONS_ERROR__NULL_DEFINITION_PATH[] = "(brindle2Buttons::InputHighLevelButtonDefinition) passed NULL as the path to the button definition";
 const char brindle2BUTTONS_ERROR__UNABLE_TO_OPEN_DEFINITION[] = "(brindle2Buttons::InputHighLevelButtonDefinition) unable to open the button definition";
@@ -23,6 +24,7 @@ const char brindle2BUTTONS_ERROR__NULL_PARENT[] = "(brindle2Buttons::[constructo
 const char brindle2BUTTONS_ERROR__UNABLE_TO_OPEN_LIST[] = "(brindle2Buttons::[constructor]) unable to open the list of buttons";
 const char brindle2BUTTONS_ERROR__TOO_MANY_BUTTONS[] = "(brindle2Buttons::[constructor]) the list of buttons contains too many button listings";
 const char brindle2BUTTONS_ERROR__EMPTY_LIST[] = "(brindle2Buttons::[constructor]) the list of buttons is empty";
+const char brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY[] = "(brindle2Buttons::[constructor]) not enough memory for the buttons";
 const char brindle2BUTTONS_ERROR__NULL_SPEECH_BUBBLE[] = "(brindle2Buttons::EmbedInSpeechBubble) passed NULL as the speech bubble to embed the buttons in";
 
 const char brindle2BUTTONS_DEFINITION_MEMBER__DISABLED_A[] = "disabled_a";
@@ -139,7 +141,16 @@ brindle2Buttons::brindle2Buttons(const char* p_definitionPath, const char* p_lis
 	if (p_parent == NULL)
 		brindle2ErrorStrings::Fail(m_errorStrings, brindle2BUTTONS_ERROR__NULL_PARENT);
 	InputButtons(p_listPath, p_parent);
-	m_outline = new brindle2RoundedOutline(m_margin, m_corner);
+	try
+	{
+		m_outline = new brindle2RoundedOutline(m_margin, m_corner);
+	}
+	catch (const std::bad_alloc&)
+	{
+		// The definition's corner count sized the outline.
+		DestroyButtons();
+		brindle2ErrorStrings::Fail(m_errorStrings, brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY, p_definitionPath);
+	}
 }
 
 brindle2Buttons::~brindle2Buttons()
@@ -198,8 +209,10 @@ void brindle2Buttons::InputButtons(const char* p_listPath, zelplayTiledBackgroun
 			file.Fail(brindle2BUTTONS_ERROR__EMPTY_LIST);
 	}
 
+	m_buttons = new (std::nothrow) brindle2Button_struct[listings.Count()]();
+	if (m_buttons == NULL)
+		brindle2ErrorStrings::Fail(m_errorStrings, brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY, p_listPath);
 	m_noOfButtons = static_cast<unsigned char>(listings.Count());
-	m_buttons = new brindle2Button_struct[m_noOfButtons]();
 	try
 	{
 		for (unsigned int i = 0; i < m_noOfButtons; ++i)

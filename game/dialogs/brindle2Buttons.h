@@ -15,6 +15,7 @@ extern const char brindle2BUTTONS_ERROR__NULL_PARENT[];
 extern const char brindle2BUTTONS_ERROR__UNABLE_TO_OPEN_LIST[];
 extern const char brindle2BUTTONS_ERROR__TOO_MANY_BUTTONS[];
 extern const char brindle2BUTTONS_ERROR__EMPTY_LIST[];
+extern const char brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY[];
 extern const char brindle2BUTTONS_ERROR__NULL_SPEECH_BUBBLE[];
 
 extern const char brindle2BUTTONS_DEFINITION_MEMBER__DISABLED_A[];
@@ -59,7 +60,8 @@ struct brindle2Button_struct
 class brindle2Buttons
 {
 public:
-	// Failures are recorded on p_errorStrings (when there is one) and thrown.
+	// Failures are recorded on p_errorStrings (when there is one) and thrown;
+	// buttons that do not fit in memory name the file that sized them.
 	brindle2Buttons(const char* p_definitionPath, const char* p_listPath, zelplayTiledBackground* p_parent,
 		zelStringQueue* p_errorStrings);
 	~brindle2Buttons();

@@ -22,7 +22,8 @@ enum brindle2CONNECTOR
 class brindle2RoundedOutline
 {
 public:
-	// p_corner is at least 2.
+	// p_corner is at least 2. Corner points that do not fit in memory throw
+	// std::bad_alloc, which the owner reports with the file that sized them.
 	brindle2RoundedOutline(unsigned char p_margin, unsigned char p_corner);
 	~brindle2RoundedOutline();
 

@@ -8,12 +8,14 @@
 #include "zelplayTiledBackground.h"
 
 #include <GL/gl.h>
+#include <new>
 
 const char brindle2SPEECH_BUBBLE_ERROR__NULL_DEFINITION_PATH[] = "(brindle2SpeechBubble::[constructor]) passed NULL as the path to the speech bubble definition";
 const char brindle2SPEECH_BUBBLE_ERROR__NULL_PARENT[] = "(brindle2SpeechBubble::[constructor]) passed NULL as the tiled background the speech bubble is to be derived from";
 const char brindle2SPEECH_BUBBLE_ERROR__UNABLE_TO_OPEN_DEFINITION[] = "(brindle2SpeechBubble::[constructor]) unable to open the speech bubble definition";
 const char brindle2SPEECH_BUBBLE_ERROR__INCOMPLETE_DEFINITION[] = "(brindle2SpeechBubble::[constructor]) the speech bubble definition does not contain the members necessary to define the speech bubble";
 const char brindle2SPEECH_BUBBLE_ERROR__PARTIAL_SHADOW[] = "(brindle2SpeechBubble::[constructor]) either *all* shadow-related members of a speech bubble definition should be present in that definition, or *no* shadow-related members of a speech bubble definition should be present in that definition";
+const char brindle2SPEECH_BUBBLE_ERROR__NOT_ENOUGH_MEMORY[] = "(brindle2SpeechBubble::[constructor]) not enough memory for the outline of the speech bubble";
 
 const char brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__MARGIN[] = "margin";
 const char brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CORNER[] = "corner";
@@ -102,6 +104,11 @@ brindle2SpeechBubble::brindle2SpeechBubble(const char* p_definitionPath, zelplay
 	{
 		SizeTextArea(list);
 		m_outline = new brindle2RoundedOutline(m_margin, m_corner);
+	}
+	catch (const std::bad_alloc&)
+	{
+		delete m_tiles;
+		file.Fail(brindle2SPEECH_BUBBLE_ERROR__NOT_ENOUGH_MEMORY);
 	}
 	catch (...)
 	{

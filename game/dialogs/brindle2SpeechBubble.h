@@ -15,6 +15,7 @@ extern const char brindle2SPEECH_BUBBLE_ERROR__NULL_PARENT[];
 extern const char brindle2SPEECH_BUBBLE_ERROR__UNABLE_TO_OPEN_DEFINITION[];
 extern const char brindle2SPEECH_BUBBLE_ERROR__INCOMPLETE_DEFINITION[];
 extern const char brindle2SPEECH_BUBBLE_ERROR__PARTIAL_SHADOW[];
+extern const char brindle2SPEECH_BUBBLE_ERROR__NOT_ENOUGH_MEMORY[];
 
 extern const char brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__MARGIN[];
 extern const char brindle2SPEECH_BUBBLE_DEFINITION_MEMBER__CORNER[];
@@ -60,8 +61,9 @@ enum brindle2SPEECH_BUBBLE_STATE
 class brindle2SpeechBubble
 {
 public:
-	// Reads the definition at p_definitionPath. Failures are recorded on
-	// p_errorStrings (when there is one) and thrown.
+	// Reads the definition at p_definitionPath. Failures, an outline that
+	// does not fit in memory among them, are recorded on p_errorStrings (when
+	// there is one) with the definition's path and thrown.
 	brindle2SpeechBubble(const char* p_definitionPath, zelplayTiledBackground* p_parent, zelStringQueue* p_errorStrings);
 	~brindle2SpeechBubble();
 

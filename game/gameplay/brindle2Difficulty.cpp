@@ -6,10 +6,13 @@
 #include "zelHighLevelList.h"
 #include "zelHighLevelListDefinition.h"
 
+#include <new>
+
 const char brindle2DIFFICULTY_ERROR__ZERO_PLAYFIELD_HEIGHT[] = "(brindle2Difficulty::[constructor]) p_playfieldHeight == 0";
 const char brindle2DIFFICULTY_ERROR__UNABLE_TO_OPEN_LEVEL_LIST[] = "(brindle2Difficulty::[constructor]) unable to open brindle2DIFFICULTY_LEVEL_LIST_PATH";
 const char brindle2DIFFICULTY_ERROR__TOO_MANY_LEVELS[] = "(brindle2Difficulty::[constructor]) too many difficulty levels (> 255) in brindle2DIFFICULTY_LEVEL_LIST_PATH";
 const char brindle2DIFFICULTY_ERROR__EMPTY_LEVEL_LIST[] = "(brindle2Difficulty::[constructor]) empty brindle2DIFFICULTY_LEVEL_LIST_PATH";
+const char brindle2DIFFICULTY_ERROR__NOT_ENOUGH_MEMORY[] = "(brindle2Difficulty::[constructor]) not enough memory for the difficulty levels in brindle2DIFFICULTY_LEVEL_LIST_PATH";
 const char brindle2DIFFICULTY_ERROR__LEVEL_OUT_OF_RANGE[] = "(brindle2Difficulty::SetLevel) p_level >= m_noOfLevels";
 
 const char brindle2DIFFICULTY_LIST_MEMBER__DROP_DELAY[] = "drop_delay";
@@ -73,7 +76,9 @@ void brindle2Difficulty::ReadLevels(unsigned char p_playfieldHeight)
 	if (noOfLevels == 0)
 		file.Fail(brindle2DIFFICULTY_ERROR__EMPTY_LEVEL_LIST);
 
-	m_levels = new brindle2DifficultyLevel_struct[noOfLevels];
+	m_levels = new (std::nothrow) brindle2DifficultyLevel_struct[noOfLevels];
+	if (m_levels == NULL)
+		file.Fail(brindle2DIFFICULTY_ERROR__NOT_ENOUGH_MEMORY);
 	for (int i = 0; i < noOfLevels; ++i)
 		m_levels[i] = levels[i];
 	m_noOfLevels = (unsigned char)noOfLevels;

@@ -5,6 +5,7 @@ extern const char brindle2DIFFICULTY_ERROR__ZERO_PLAYFIELD_HEIGHT[];
 extern const char brindle2DIFFICULTY_ERROR__UNABLE_TO_OPEN_LEVEL_LIST[];
 extern const char brindle2DIFFICULTY_ERROR__TOO_MANY_LEVELS[];
 extern const char brindle2DIFFICULTY_ERROR__EMPTY_LEVEL_LIST[];
+extern const char brindle2DIFFICULTY_ERROR__NOT_ENOUGH_MEMORY[];
 extern const char brindle2DIFFICULTY_ERROR__LEVEL_OUT_OF_RANGE[];
 
 extern const char brindle2DIFFICULTY_LIST_MEMBER__DROP_DELAY[];
@@ -30,8 +31,9 @@ struct brindle2DifficultyLevel_struct
 
 // The levels of the game, read once from "difficulty.txt" (members defined
 // by "difficulty.hlld") in the working directory, and the current level.
-// Rescued kittens raise the level one at a time. Failures are recorded on
-// the game-wide error-string queue and thrown.
+// Rescued kittens raise the level one at a time. Failures, levels that do
+// not fit in memory among them, are recorded on the game-wide error-string
+// queue and thrown.
 class brindle2Difficulty
 {
 public:

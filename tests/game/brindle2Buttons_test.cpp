@@ -1,5 +1,6 @@
 #include "WidgetTestSupport.h"
 
+#include "FailingArrays.h"
 #include "Failures.h"
 #include "brindle2Buttons.h"
 #include "brindle2SpeechBubble.h"
@@ -265,6 +266,35 @@ TEST_F(brindle2ButtonsTest, ListsHoldAtMost255Buttons)
 	EXPECT_EQ(brindle2BUTTONS_ERROR__TOO_MANY_BUTTONS,
 		Thrown([&] { brindle2Buttons buttons(DEFINITION, LIST, m_font, &m_errors); }));
 	EXPECT_EQ((std::vector<std::string>{ Quoted(brindle2BUTTONS_ERROR__TOO_MANY_BUTTONS, LIST) }), RecordedLines(m_errors));
+}
+
+// Each failure names the file whose numbers sized what did not fit.
+TEST_F(brindle2ButtonsTest, ButtonsThatDoNotFitInMemoryAreRefused)
+{
+	List(std::vector<Button>(255, Button { 10, 10, "mPlay", "A" }));
+	{
+		const std::size_t buttons = 255 * sizeof(brindle2Button_struct);
+		FailingArrays failing(buttons, buttons);
+		EXPECT_EQ(brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY,
+			Thrown([&] { brindle2Buttons buttons(DEFINITION, LIST, m_font, &m_errors); }));
+	}
+	std::vector<std::pair<std::string, std::string>> roundest = LOOK;
+	for (std::pair<std::string, std::string>& member : roundest)
+		if (member.first == "corner")
+			member.second = "255";
+	m_folder.Folder().Write(DEFINITION, Listing(roundest));
+	{
+		// Four corners of 254 points, two coordinates each.
+		const std::size_t outline = 4 * 254 * 2 * sizeof(double);
+		FailingArrays failing(outline, outline);
+		EXPECT_EQ(brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY,
+			Thrown([&] { brindle2Buttons buttons(DEFINITION, LIST, m_font, &m_errors); }));
+	}
+	EXPECT_EQ((std::vector<std::string>{ Quoted(brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY, LIST),
+		Quoted(brindle2BUTTONS_ERROR__NOT_ENOUGH_MEMORY, DEFINITION) }), RecordedLines(m_errors));
+	// With memory enough, the same files make the buttons.
+	brindle2Buttons buttons(DEFINITION, LIST, m_font, &m_errors);
+	EXPECT_TRUE(NewlyRecordedLines(m_errors).empty());
 }
 
 TEST_F(brindle2ButtonsTest, BadDefinitionsAndListsAreRefusedWithTheirMessages)

@@ -1,5 +1,6 @@
 #include "GameTestSupport.h"
 
+#include "FailingArrays.h"
 #include "Failures.h"
 #include "brindle2Difficulty.h"
 
@@ -135,6 +136,18 @@ TEST(brindle2DifficultyListTest, BadLevelListsAreRefused)
 		EXPECT_EQ(c.thrown, Thrown([&] { brindle2Difficulty difficulty(c.height); }));
 		EXPECT_EQ(c.lines, RecordedLines(errors.Queue()));
 	}
+}
+
+TEST_F(brindle2DifficultyTest, LevelsThatDoNotFitInMemoryAreRefused)
+{
+	Write(Levels(255));
+	{
+		const std::size_t levels = 255 * sizeof(brindle2DifficultyLevel_struct);
+		FailingArrays failing(levels, levels);
+		EXPECT_EQ(brindle2DIFFICULTY_ERROR__NOT_ENOUGH_MEMORY, Thrown([] { brindle2Difficulty difficulty(HEIGHT); }));
+	}
+	EXPECT_EQ(std::vector<std::string>{ Quoted(brindle2DIFFICULTY_ERROR__NOT_ENOUGH_MEMORY, "difficulty.txt") },
+		RecordedLines(m_errors.Queue()));
 }
 
 TEST_F(brindle2DifficultyTest, RandomRowsMayFillAllButTheTopRow)

@@ -1,5 +1,6 @@
 #include "WidgetTestSupport.h"
 
+#include "FailingArrays.h"
 #include "Failures.h"
 #include "brindle2SpeechBubble.h"
 #include "brindle2SpeechBubble__StringToTiledBackground.h"
@@ -253,6 +254,22 @@ TEST_F(brindle2SpeechBubbleTest, BadDefinitionsAreRefusedWithTheirMessages)
 	// Without a queue failures are only thrown.
 	Define(With(PLAIN, { { "xoff", "2" } }));
 	EXPECT_EQ(brindle2SPEECH_BUBBLE_ERROR__PARTIAL_SHADOW, Thrown([&] { brindle2SpeechBubble bubble(BUBBLE, m_font, NULL); }));
+}
+
+TEST_F(brindle2SpeechBubbleTest, AnOutlineThatDoesNotFitInMemoryIsRefused)
+{
+	Define(With(PLAIN, { { "corner", "255" } }));
+	{
+		// Four corners of 254 points, two coordinates each.
+		const std::size_t outline = 4 * 254 * 2 * sizeof(double);
+		FailingArrays failing(outline, outline);
+		EXPECT_EQ(brindle2SPEECH_BUBBLE_ERROR__NOT_ENOUGH_MEMORY,
+			Thrown([&] { brindle2SpeechBubble bubble(BUBBLE, m_font, &m_errors); }));
+	}
+	EXPECT_EQ(std::vector<std::string>{ Quoted(brindle2SPEECH_BUBBLE_ERROR__NOT_ENOUGH_MEMORY, BUBBLE) },
+		RecordedLines(m_errors));
+	brindle2SpeechBubble bubble(BUBBLE, m_font, &m_errors);
+	EXPECT_TRUE(NewlyRecordedLines(m_errors).empty());
 }
 
 TEST_F(brindle2SpeechBubbleTest, TheTextAreaHasTheSizeOfItsCharacters)
