@@ -15,7 +15,7 @@
 
 namespace
 {
-	// Where the game puts the status, and the shipped bubble's size.
+	// A place for the status on the screen, and the shipped bubble's size.
 	const int STATUS_X = 212;
 	const int STATUS_Y = 360;
 	const int STATUS_COLUMNS = 22;
