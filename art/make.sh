@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture, mask, sound and the music in data/, and the
 # application icon in desktop/icons/, from the sources beside this script.
 # Needs the "art" tools: scripts/setup.sh art.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the game (scripts/package.sh): the program, its data,
 # the three libraries and the desktop files, for a tree configured with
 # CMAKE_INSTALL_PREFIX=/usr. The headers stay out (component Development).

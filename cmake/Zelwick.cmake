@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zelwick_add_library(<target> <folder> [LINKS ...])
 # A versioned shared library made of every .cpp in <folder>; linking it gives
 # its headers. Headers and library install with `cmake --install`; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the player's part of a build tree (component Runtime) into a
 # temporary prefix and checks it as a desktop sees it: the metainfo finds the
 # menu entry (appstreamcli validate-tree), and the icon is there at every size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brindleEntry.h"
 
 // The platform's part: start the game with the command line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZELPLAY_BACKGROUND_H
 #define ZELPLAY_BACKGROUND_H
 

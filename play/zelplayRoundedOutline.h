@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZELPLAY_ROUNDED_OUTLINE_H
 #define ZELPLAY_ROUNDED_OUTLINE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZELPLAY_UI_BUTTONS_H
 #define ZELPLAY_UI_BUTTONS_H
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a scripted game of the real program on a virtual display of its own
 # and reports: the time from launch to the first frame; frames per second and
 # heap allocations per frame on the title screen, during the whole game, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the data-file readers with clang and runs
 # each for the given number of seconds (default 60), seeded with the test
 # fixtures. Exits non-zero when a target finds a crash or a sanitizer report.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the title screen on a virtual display of its own: frames per
 # second, and processor use of the game and of the X server, once with the
 # display asked to pace the swaps (as the game does) and once with that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the game in build-package/ (prefix /usr,
 # Release, no tests) and prints its name and size.
 #   scripts/package.sh           build the package

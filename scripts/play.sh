@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a player runs: installs what building and playing need (not the test
 # tools), builds the game and starts it. Each step prints one line; a step
 # that fails shows its whole output.

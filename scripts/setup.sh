@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the named sets that are missing; does
 # nothing when they are all present.
 #   setup.sh                 play and test: what a developer needs

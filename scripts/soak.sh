@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The soak test: the real game played by a robot for a given time on a
 # virtual display of its own, with random keys, clicks and changes of focus
 # on every screen (title, how to play, highscores, play, pause, name entry),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs the whole test suite headless.
 #   scripts/test.sh             the normal build, in build/
 #   scripts/test.sh --sanitize  with AddressSanitizer and UBSan, in build-sanitize/

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual X display of its own. Xvfb picks a free display
 # number itself (-displayfd), so runs started side by side never share one.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZEL_2D_TEXTURE_H
 #define ZEL_2D_TEXTURE_H
 

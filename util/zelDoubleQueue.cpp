@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zelDoubleQueue.h"
 
 const char zelDOUBLE_QUEUE_ERROR__QUEUE_EMPTY[] = "(zelDoubleQueue::Pop) the queue is empty; there are no doubles to pop as no doubles have been pushed onto the queue";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZEL_HIGH_LEVEL_LIST_FILE_INPUT_H
 #define ZEL_HIGH_LEVEL_LIST_FILE_INPUT_H
 

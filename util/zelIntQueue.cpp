@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "zelIntQueue.h"
 
 const char zelINT_QUEUE_ERROR__QUEUE_EMPTY[] = "(zelIntQueue::Pop) the queue is empty; there are no ints to pop as no ints have been pushed onto the queue";

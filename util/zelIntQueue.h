@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZEL_INT_QUEUE_H
 #define ZEL_INT_QUEUE_H
 

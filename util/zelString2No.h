@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZEL_STRING2NO_H
 #define ZEL_STRING2NO_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the four sound effects: python3 effects.py OUTPUT_FOLDER.
 
 Each effect is built from damped sines and seeded, filtered noise, then set

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the sound effects and the music loop in data/ from the sources
 # beside this script (effects.py, music.py, score.txt). Deterministic: seeded
 # noise, repeatable sox dither and a fixed Ogg serial number, so a second run

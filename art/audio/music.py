@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders the music loop from score.txt: python3 music.py SCORE OUTPUT.wav
 
 Writes one exact loop (a whole number of bars) as 32-bit stereo PCM. The

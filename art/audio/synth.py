@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small synthesis helpers shared by the effects and the music.
 
 Everything is plain Python floats in -1..1; files are written as PCM WAV at

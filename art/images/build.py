@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes every picture of the game in data/: images, masks, texture lists and
 sprite definitions, from the SVG sources and the parameters below; and the
 application icon in desktop/icons/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture of the game in data/ (images, masks, texture
 # lists, sprite definitions) and the application icon (desktop/icons/) from
 # the sources in src/. Needs rsvg-convert, the DejaVu fonts and python3

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """RGBA pictures in memory: rendering SVG, splitting into image and mask,
 shadows and simple compositing for the contact sheet."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Minimal PNG reading and writing, so that every generated file is written
 the same way on every run (no timestamps, fixed compression)."""
 

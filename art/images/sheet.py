@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The contact sheet: every picture on the scenery's colours, plus two mock
 screens that show the pictures where and how the game draws them."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BRINDLE2_ATOMIC_FILE_H
 #define BRINDLE2_ATOMIC_FILE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BRINDLE_GAME_H
 #define BRINDLE_GAME_H
 

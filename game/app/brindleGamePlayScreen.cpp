@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen of brindleGame: one game, from a fresh playfield to its
 // result, with the pause dialog over it and name entry after a highscore.
 #include "brindleGame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brindleKeys.h"
 
 bool CommandHeld(const SDL_keysym& p_key)

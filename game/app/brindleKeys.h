@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BRINDLE_KEYS_H
 #define BRINDLE_KEYS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BRINDLE_PLATFORM_H
 #define BRINDLE_PLATFORM_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BRINDLE2_PAUSE_DIALOG_H
 #define BRINDLE2_PAUSE_DIALOG_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BRINDLE_BLOCK_TYPE_H
 #define BRINDLE_BLOCK_TYPE_H
 

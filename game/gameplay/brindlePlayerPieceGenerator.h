@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BRINDLE_PLAYER_PIECE_GENERATOR_H
 #define BRINDLE_PLAYER_PIECE_GENERATOR_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef TALLOW_SPINNING_STRING_H
 #define TALLOW_SPINNING_STRING_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped sound effects and music open with SDL_mixer as the game opens
 // them, and keep to what players rely on: short effects, no clipping, no
 // click at either end, a music loop of at least a minute.

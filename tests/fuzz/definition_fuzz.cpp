@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a list definition, and when it defines a list,
 // reads the same bytes as a data file with that list. Any failure must be one
 // of our thrown messages; anything else (a crash, a sanitizer report) is a bug.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a data file with members of every type, bounds,
 // lengths, acceptable strings and break members. Any failure must be one of
 // our thrown messages; anything else (a crash, a sanitizer report) is a bug.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef BOARD_PICTURES_H
 #define BOARD_PICTURES_H
 

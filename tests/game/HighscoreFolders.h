@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef HIGHSCORE_FOLDERS_H
 #define HIGHSCORE_FOLDERS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef PIECE_WORLD_H
 #define PIECE_WORLD_H
 

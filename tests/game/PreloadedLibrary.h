@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef PRELOADED_LIBRARY_H
 #define PRELOADED_LIBRARY_H
 

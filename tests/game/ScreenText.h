@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef SCREEN_TEXT_H
 #define SCREEN_TEXT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef SCRIPTED_RANDOM_H
 #define SCRIPTED_RANDOM_H
 

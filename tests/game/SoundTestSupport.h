@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef SOUND_TEST_SUPPORT_H
 #define SOUND_TEST_SUPPORT_H
 

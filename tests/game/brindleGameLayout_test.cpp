@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's places with the game's own data: nothing it draws over
 // the frozen game hides behind a dialog or the status panel, and a piece
 // entering above the playfield stays clear of the status panel.

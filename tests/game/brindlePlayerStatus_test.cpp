@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardPictures.h"
 #include "HighscoreFolders.h"
 #include "ScreenText.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Playing a planned game with the keys (sourced): which pieces the game has
 # dealt, read from the log of the random seed library (random_seed.cpp,
 # with BRINDLE_RANDOM_LOG set and a BRINDLE_RANDOM_LOG_LIMIT large enough),

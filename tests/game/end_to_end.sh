@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, played as a person would: on a virtual display of its
 # own with an empty preferences folder, it fades in to the title scenery, the
 # kitten's paw follows the mouse, and it quits on Ctrl+Q, writing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the heap allocations of the program it is put before (LD_PRELOAD),
 // for scripts/benchmark.sh: every malloc, calloc, realloc, aligned
 // allocation and operator new, made by any thread, by the main thread, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // plain_picture PATH WIDTH HEIGHT: writes a PNG picture of one colour, for
 // the end-to-end test's picture too large for the memory left.
 #include "PlainPicture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plans the games that the whole-game test and the benchmark play.
 
 With the random seed library (random_seed.cpp) each place in the game that

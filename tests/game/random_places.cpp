@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // random_places PATTERN [SEED]: seeds the generator with SEED, or with the
 // time as the game does, then draws once for each letter of PATTERN, from
 // one place in the code for "a" and from another for "b", and prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repeatable random numbers for tests that play the real game: a library
 // put between the game and the C library with LD_PRELOAD (after the
 // sanitizer's runtime in a sanitized build), which makes random() give the

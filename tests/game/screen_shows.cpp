@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screen_shows NAME PICTURE LEFT TOP [NAME PICTURE LEFT TOP ...]: for the
 // soak test, which tells the screen shown by pictures on it. Reads the root
 // window of $DISPLAY once and prints, one a line, the NAME of each picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A probe between the game and SDL, loaded with LD_PRELOAD by the end-to-end
 // test and by scripts/measure-pacing.sh. It writes down the OpenGL attributes
 // asked for, the setting of the video mode and the swap control that the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that play the real game share (sourced, after they set
 # $brindle, the program, and $build, the build folder): a virtual display of
 # their own, starting and quitting the game, screenshots read as pixels, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole games of the real program, played with the keys as a person would on
 # a virtual display of its own, the pieces dealt the same in every run (the
 # random seed library, random_seed.cpp): a game that rescues kittens ends in

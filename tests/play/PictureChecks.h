@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef PICTURE_CHECKS_H
 #define PICTURE_CHECKS_H
 

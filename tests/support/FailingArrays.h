@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef FAILING_ARRAYS_H
 #define FAILING_ARRAYS_H
 

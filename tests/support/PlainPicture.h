@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef PLAIN_PICTURE_H
 #define PLAIN_PICTURE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef TEST_WINDOW_H
 #define TEST_WINDOW_H
 

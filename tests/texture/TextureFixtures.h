@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef TEXTURE_FIXTURES_H
 #define TEXTURE_FIXTURES_H
 

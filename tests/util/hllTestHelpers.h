@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef HLL_TEST_HELPERS_H
 #define HLL_TEST_HELPERS_H
 
