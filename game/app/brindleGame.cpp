@@ -6,6 +6,7 @@
 #include "brindle2Difficulty.h"
 #include "brindle2Eliminations.h"
 #include "brindle2ErrorStrings.h"
+#include "brindle2Gamepads.h"
 #include "brindle2HighscoreNotification.h"
 #include "brindle2Highscores.h"
 #include "brindle2HowToPlay.h"
@@ -131,6 +132,7 @@ void brindleGame::EmptyResources()
 	m_titleDialog = NULL;
 	m_highscores = NULL;
 	m_howToPlay = NULL;
+	m_gamepads = NULL;
 }
 
 void brindleGame::ReadGameDefinition()
@@ -297,6 +299,8 @@ void brindleGame::CreateResources()
 	m_titleDialog->BottomLeftX(TITLE_DIALOG_X);
 	m_titleDialog->BottomLeftY(TITLE_DIALOG_Y);
 	m_howToPlay = new brindle2HowToPlay(m_font, m_playfieldTiles, m_bigKittenSprite, m_bigKittenShadowSprite, m_errorStrings);
+	// Every pad plugged in now; after a full-screen switch, again.
+	m_gamepads = new brindle2Gamepads(brindle2GAMEPADS_MAPPING_FILE, m_errorStrings);
 
 	if (m_preferences->MusicEnabled())
 		EnableMusic();
@@ -339,6 +343,7 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	Destroy(m_font);
 	Destroy(m_bigKittenSprite);
 	Destroy(m_bigKittenShadowSprite);
+	Destroy(m_gamepads);
 	Mix_CloseAudio();
 	SDL_Quit();
 	m_videoSurface = NULL;
@@ -543,10 +548,16 @@ int brindleGame::ScreenLoop(brindleSCREEN p_screen)
 		SDL_Event event;
 		while (SDL_PollEvent(&event))
 		{
+			const unsigned int pad = m_gamepads->Read(event);
 			if (!TakesInput(result))
 				continue;
 			HandleCommonEvent(event, result);
 			MoveCursor(event);
+			if (event.type == SDL_KEYDOWN && result == SCREEN_NONE)
+				result = MenuKeyDown(p_screen, MenuKey(event.key.keysym));
+			for (unsigned int bit = 1; bit <= pad && result == SCREEN_NONE; bit <<= 1)
+				if (pad & bit)
+					result = MenuKeyDown(p_screen, MenuKeyOfPad(static_cast<brindlePAD>(bit)));
 			short x = 0;
 			short y = 0;
 			if (!MousePoint(event, x, y))
@@ -603,6 +614,51 @@ int brindleGame::Click(brindleSCREEN p_screen, short p_x, short p_y)
 		return m_highscores->Click(p_x, p_y);
 	case SCREEN_HOW_TO_PLAY:
 		return m_howToPlay->Click(p_x, p_y);
+	default:
+		return SCREEN_NONE;
+	}
+}
+
+int brindleGame::MenuKeyDown(brindleSCREEN p_screen, brindleMENU_KEY p_key)
+{
+	const brindleHIGHLIGHT_MOVE move = HighlightMove(p_key);
+	switch (p_key)
+	{
+	case brindleMENU_KEY__UP:
+	case brindleMENU_KEY__DOWN:
+	case brindleMENU_KEY__PREVIOUS:
+	case brindleMENU_KEY__NEXT:
+		if (p_screen == SCREEN_TITLE)
+			m_titleDialog->MoveHighlight(move);
+		else if (p_screen == SCREEN_HIGHSCORES)
+			m_highscores->MoveHighlight(move);
+		else if (p_screen == SCREEN_HOW_TO_PLAY)
+			m_howToPlay->MoveHighlight(move);
+		return SCREEN_NONE;
+	case brindleMENU_KEY__PRESS:
+		return PressHighlighted(p_screen);
+	case brindleMENU_KEY__BACK:
+		return p_screen == SCREEN_TITLE ? SCREEN_NONE : SCREEN_TITLE;
+	case brindleMENU_KEY__LEVEL_UP:
+	case brindleMENU_KEY__LEVEL_DOWN:
+		if (p_screen == SCREEN_TITLE)
+			m_titleDialog->ChangeLevel(p_key == brindleMENU_KEY__LEVEL_UP ? 1 : -1);
+		return SCREEN_NONE;
+	default:
+		return SCREEN_NONE;
+	}
+}
+
+int brindleGame::PressHighlighted(brindleSCREEN p_screen)
+{
+	switch (p_screen)
+	{
+	case SCREEN_TITLE:
+		return TitleAction(m_titleDialog->PressHighlighted());
+	case SCREEN_HIGHSCORES:
+		return m_highscores->PressHighlighted();
+	case SCREEN_HOW_TO_PLAY:
+		return m_howToPlay->PressHighlighted();
 	default:
 		return SCREEN_NONE;
 	}

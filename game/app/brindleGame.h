@@ -16,6 +16,7 @@ class zelplayTiledBackground;
 class brindle2Cursor;
 class brindle2Difficulty;
 class brindle2Eliminations;
+class brindle2Gamepads;
 class brindle2HighscoreNotification;
 class brindle2Highscores;
 class brindle2HowToPlay;
@@ -184,6 +185,10 @@ private:
 	// What each screen does with the mouse and draws in front of the scenery.
 	void MouseMotion(brindleSCREEN p_screen, short p_x, short p_y);
 	int Click(brindleSCREEN p_screen, short p_x, short p_y);
+	// What each screen does with a key of its dialog, or with a pad's: the
+	// screen's result, or SCREEN_NONE.
+	int MenuKeyDown(brindleSCREEN p_screen, brindleMENU_KEY p_key);
+	int PressHighlighted(brindleSCREEN p_screen);
 	void RenderScreen(brindleSCREEN p_screen, Uint32 p_elapsed);
 
 	// The play screen, one frame at a time.
@@ -192,6 +197,19 @@ private:
 	void CountDown(Uint32 p_elapsed);
 	void HandlePlayEvent(const SDL_Event& p_event);
 	void PlayKeyDown(const SDL_keysym& p_key);
+	// What a gamepad did (bits of brindlePAD), one thing at a time.
+	void PlayPad(unsigned int p_pad);
+	void PlayPadAction(brindlePAD p_pad);
+	// The keys of the pause dialog; Escape and the pad's back button, which
+	// resume, come through PauseOrResume.
+	void PauseDialogKey(brindleMENU_KEY p_key);
+	// Name entry with a pad: up and down turn the last character, right adds
+	// a place, left and the back button delete one, the press button (or
+	// Start) enters the name.
+	void NameEntryPad(brindlePAD p_pad);
+	// What a button of the pause dialog does: "mPlay" resumes, the others
+	// end the game with their code.
+	void PauseDialogResult(int p_code);
 	// Name entry takes every key first; keys with Command held type nothing.
 	void EditName(const SDL_keysym& p_key);
 	void PauseOrResume();
@@ -254,6 +272,7 @@ private:
 	brindle2TitleDialog* m_titleDialog;
 	brindle2Highscores* m_highscores;
 	brindle2HowToPlay* m_howToPlay;
+	brindle2Gamepads* m_gamepads;
 	int m_fadeState;
 	double m_fadeOpacity;
 	// SDL's clock at the end of the last frame.

@@ -6,6 +6,7 @@
 #include "brindle2Cursor.h"
 #include "brindle2Difficulty.h"
 #include "brindle2Eliminations.h"
+#include "brindle2Gamepads.h"
 #include "brindle2HighscoreNotification.h"
 #include "brindle2Highscores.h"
 #include "brindle2Music.h"
@@ -36,8 +37,13 @@ int brindleGame::PlayScreen()
 		CountDown(elapsed);
 		SDL_Event event;
 		while (SDL_PollEvent(&event))
-			if (TakesInput(m_play.result))
-				HandlePlayEvent(event);
+		{
+			const unsigned int pad = m_gamepads->Read(event);
+			if (!TakesInput(m_play.result))
+				continue;
+			HandlePlayEvent(event);
+			PlayPad(pad);
+		}
 		PauseIfAwayWhenShown();
 		if (m_play.result != SCREEN_NONE && m_fadeState != brindleFADE_STATE__FADING_OUT)
 		{
@@ -134,7 +140,8 @@ void brindleGame::HandlePlayEvent(const SDL_Event& p_event)
 
 void brindleGame::PlayKeyDown(const SDL_keysym& p_key)
 {
-	if (EnteringName())
+	// Not while the bubble opens: keys hammered as the game ended type nothing.
+	if (EnteringName() && m_highscoreNotification->IsOpen())
 		EditName(p_key);
 	const brindlePLAY_KEY key = PlayKey(p_key);
 	switch (key)
@@ -154,6 +161,80 @@ void brindleGame::PlayKeyDown(const SDL_keysym& p_key)
 	default:
 		if (!Frozen())
 			MovePiece(key);
+		break;
+	}
+	if (m_play.paused)
+		PauseDialogKey(MenuKey(p_key));
+}
+
+void brindleGame::PlayPad(unsigned int p_pad)
+{
+	for (unsigned int bit = 1; bit <= p_pad && m_play.result == SCREEN_NONE; bit <<= 1)
+		if (p_pad & bit)
+			PlayPadAction(static_cast<brindlePAD>(bit));
+}
+
+void brindleGame::PlayPadAction(brindlePAD p_pad)
+{
+	if (EnteringName())
+	{
+		NameEntryPad(p_pad);
+		return;
+	}
+	if (m_play.paused && p_pad != brindlePAD__START && p_pad != brindlePAD__BACK)
+	{
+		PauseDialogKey(MenuKeyOfPad(p_pad));
+		return;
+	}
+	// Start pauses and resumes; the back button resumes too.
+	const brindlePLAY_KEY key = m_play.paused ? brindlePLAY_KEY__PAUSE : PlayKeyOfPad(p_pad);
+	if (key == brindlePLAY_KEY__PAUSE)
+		PauseOrResume();
+	else if (!Frozen())
+		MovePiece(key);
+}
+
+void brindleGame::PauseDialogKey(brindleMENU_KEY p_key)
+{
+	switch (p_key)
+	{
+	case brindleMENU_KEY__UP:
+	case brindleMENU_KEY__DOWN:
+	case brindleMENU_KEY__PREVIOUS:
+	case brindleMENU_KEY__NEXT:
+		m_pauseDialog->MoveHighlight(HighlightMove(p_key));
+		break;
+	case brindleMENU_KEY__PRESS:
+		PauseDialogResult(m_pauseDialog->PressHighlighted());
+		break;
+	default:
+		break;
+	}
+}
+
+void brindleGame::NameEntryPad(brindlePAD p_pad)
+{
+	switch (p_pad)
+	{
+	case brindlePAD__UP:
+		m_highscoreNotification->TurnCharacter(1);
+		break;
+	case brindlePAD__DOWN:
+		m_highscoreNotification->TurnCharacter(-1);
+		break;
+	case brindlePAD__RIGHT:
+		m_highscoreNotification->AddCharacter();
+		break;
+	case brindlePAD__LEFT:
+	case brindlePAD__BACK:
+		if (m_highscoreNotification->IsOpen())
+			m_highscoreNotification->DeleteCharacter();
+		break;
+	case brindlePAD__PRESS:
+	case brindlePAD__START:
+		SubmitHighscore(m_highscoreNotification->IsOpen());
+		break;
+	default:
 		break;
 	}
 }
@@ -183,7 +264,7 @@ void brindleGame::PauseOrResume()
 void brindleGame::Pause()
 {
 	SpinText(PAUSED_TEXT, brindleSPINNING_STRING_CENTRE_Y);
-	m_pauseDialog->Unhover();
+	m_pauseDialog->StartHighlight();
 	m_pauseDialog->Open();
 	m_pauseDialog->EmbedCursorIn(m_cursor);
 	m_play.paused = true;
@@ -294,15 +375,17 @@ void brindleGame::PlayClick(const SDL_Event& p_event)
 	MousePoint(p_event, x, y);
 	m_cursor->MoveMouse(x, y);
 	if (m_play.paused)
-	{
-		const int code = m_pauseDialog->ClickMouse(x, y);
-		if (code == SCREEN_PLAY)
-			Resume();
-		else
-			m_play.result = code;
-	}
+		PauseDialogResult(m_pauseDialog->ClickMouse(x, y));
 	if (EnteringName())
 		SubmitHighscore(m_highscoreNotification->ClickMouse(x, y));
+}
+
+void brindleGame::PauseDialogResult(int p_code)
+{
+	if (p_code == SCREEN_PLAY)
+		Resume();
+	else
+		m_play.result = p_code;
 }
 
 void brindleGame::UpdateGame(Uint32 p_elapsed)

@@ -273,14 +273,14 @@ void brindle2Buttons::BottomLeftY(short p_y)
 	}
 }
 
-bool brindle2Buttons::TakesMouse() const
+bool brindle2Buttons::TakesInput() const
 {
 	return !m_embedded || m_bubble->State() == brindle2SPEECH_BUBBLE_STATE__SHOWN;
 }
 
 bool brindle2Buttons::ButtonAt(short p_x, short p_y, unsigned char* p_button) const
 {
-	if (!TakesMouse())
+	if (!TakesInput())
 		return false;
 	for (unsigned int i = 0; i < m_noOfButtons; ++i)
 	{
@@ -349,6 +349,36 @@ void brindle2Buttons::EmbedInSpeechBubble(brindle2SpeechBubble* p_bubble)
 		brindle2ErrorStrings::Fail(m_errorStrings, brindle2BUTTONS_ERROR__NULL_SPEECH_BUBBLE);
 	m_bubble = p_bubble;
 	m_embedded = true;
+}
+
+unsigned char brindle2Buttons::NoOfButtons() const
+{
+	return m_noOfButtons;
+}
+
+brindleHighlightPlace brindle2Buttons::Place(unsigned char p_button) const
+{
+	const brindle2Button_struct& button = m_buttons[p_button];
+	return { button.tiles->BottomLeftX(), button.tiles->BottomLeftY(), button.right, button.top,
+		button.visible && button.enabled };
+}
+
+int brindle2Buttons::Message(unsigned char p_button) const
+{
+	return m_buttons[p_button].message;
+}
+
+bool brindle2Buttons::Hovered(unsigned char* p_button) const
+{
+	if (m_hover)
+		*p_button = m_hoverIndex;
+	return m_hover;
+}
+
+void brindle2Buttons::Hover(unsigned char p_button)
+{
+	m_hover = true;
+	m_hoverIndex = p_button;
 }
 
 void brindle2Buttons::Render()

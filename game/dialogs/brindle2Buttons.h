@@ -2,6 +2,8 @@
 #ifndef BRINDLE2_BUTTONS_H
 #define BRINDLE2_BUTTONS_H
 
+#include "brindleHighlightOrder.h"
+
 class zelHighLevelList;
 class zelStringQueue;
 class zelplayTiledBackground;
@@ -86,6 +88,17 @@ public:
 
 	void EmbedInSpeechBubble(brindle2SpeechBubble* p_bubble);
 
+	// What the highlight of the keys (brindle2Highlight) needs: each
+	// button's box and message, and the hover, which it moves.
+	unsigned char NoOfButtons() const;
+	brindleHighlightPlace Place(unsigned char p_button) const;
+	int Message(unsigned char p_button) const;
+	// Whether a button is drawn as the one under the mouse, and which.
+	bool Hovered(unsigned char* p_button) const;
+	void Hover(unsigned char p_button);
+	// Not embedded, or the bubble fully shown: the buttons answer.
+	bool TakesInput() const;
+
 	void Render();
 
 private:
@@ -98,7 +111,6 @@ private:
 	// The first button in list order that is visible, enabled and within
 	// the margin of the point.
 	bool ButtonAt(short p_x, short p_y, unsigned char* p_button) const;
-	bool TakesMouse() const;
 	// Sets the flag of every button with the message.
 	void Switch(int p_message, bool brindle2Button_struct::*p_flag, bool p_value);
 	void RenderButton(unsigned char p_button, float p_alpha) const;

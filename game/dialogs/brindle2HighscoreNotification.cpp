@@ -37,6 +37,12 @@ namespace
 		return p_key == SDLK_SPACE || p_key == SDLK_COMMA || p_key == SDLK_MINUS || p_key == SDLK_PERIOD
 			|| (p_key >= SDLK_0 && p_key <= SDLK_9) || (p_key >= SDLK_a && p_key <= SDLK_z);
 	}
+
+	// Every character a name may hold, in the order a pad turns through them.
+	const char CHARACTERS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,- ";
+	const int NO_OF_CHARACTERS = sizeof(CHARACTERS) - 1;
+	// Where a new place of the name starts.
+	const char FIRST_CHARACTER = 'A';
 }
 
 brindle2HighscoreNotification::brindle2HighscoreNotification(unsigned char p_cap, zelplayTiledBackground* p_parent,
@@ -148,17 +154,49 @@ void brindle2HighscoreNotification::ClearName()
 
 void brindle2HighscoreNotification::TypeCharacter(SDLKey p_key, bool p_shift)
 {
-	if (!IsOpen() || !MakesACharacter(p_key))
+	// A space first would be a name that starts blank: the spaces of a hard
+	// drop hammered as the game ended, say.
+	if (!IsOpen() || !MakesACharacter(p_key) || (p_key == SDLK_SPACE && m_nameLength == 0))
 		return;
+	char character = static_cast<char>(p_key);
+	if (p_shift)
+		character = static_cast<char>(toupper(static_cast<unsigned char>(character)));
+	Append(character);
+}
+
+void brindle2HighscoreNotification::AddCharacter()
+{
+	if (IsOpen())
+		Append(FIRST_CHARACTER);
+}
+
+void brindle2HighscoreNotification::TurnCharacter(int p_step)
+{
+	if (!IsOpen())
+		return;
+	if (m_nameLength == 0)
+	{
+		Append(FIRST_CHARACTER);
+		return;
+	}
+	char& last = m_name[m_nameLength - 1];
+	int index = static_cast<int>(strchr(CHARACTERS, last) - CHARACTERS);
+	do
+		index = (index + p_step % NO_OF_CHARACTERS + NO_OF_CHARACTERS) % NO_OF_CHARACTERS;
+	while (m_nameLength == 1 && CHARACTERS[index] == ' ');
+	last = CHARACTERS[index];
+	UpdateText();
+	PlaySound(m_typingSound);
+}
+
+void brindle2HighscoreNotification::Append(char p_character)
+{
 	if (m_nameLength == m_cap)
 	{
 		PlaySound(m_refusalSound);
 		return;
 	}
-	char character = static_cast<char>(p_key);
-	if (p_shift)
-		character = static_cast<char>(toupper(static_cast<unsigned char>(character)));
-	m_name[m_nameLength++] = character;
+	m_name[m_nameLength++] = p_character;
 	m_name[m_nameLength] = '\0';
 	UpdateText();
 	PlaySound(m_typingSound);

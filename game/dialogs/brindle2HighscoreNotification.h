@@ -52,8 +52,16 @@ public:
 
 	// Hides the bubble and empties the name, ready for the next highscore.
 	void ClearName();
-	// Appends the character of p_key, only while the bubble is fully shown.
+	// Appends the character of p_key, only while the bubble is fully shown;
+	// a name never starts with a space.
 	void TypeCharacter(SDLKey p_key, bool p_shift);
+	// A pad's name entry, also only while the bubble is fully shown: a new
+	// last place, holding "A"; the character of the last place turned
+	// p_step characters on (back, when negative) through the capitals, the
+	// small letters, the digits, ".", ",", "-" and the space (which the
+	// first place skips); an empty name gets its first place.
+	void AddCharacter();
+	void TurnCharacter(int p_step);
 	// Removes the last character, whatever the bubble does.
 	void DeleteCharacter();
 
@@ -83,6 +91,8 @@ private:
 	void Release();
 	// The bubble's text from the name.
 	void UpdateText();
+	// Appends a character, or bumps when the name is full.
+	void Append(char p_character);
 	void PlaySound(Mix_Chunk* p_sound) const;
 
 	brindle2SpeechBubble* m_bubble;

@@ -4,8 +4,10 @@
 #include "brindle2Buttons.h"
 #include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
+#include "brindle2Highlight.h"
 #include "brindle2SpeechBubble.h"
 #include "brindleBlockType.h"
+#include "brindleGame.h"
 
 #include "zelHighLevelList.h"
 #include "zelplaySprite.h"
@@ -107,7 +109,7 @@ namespace
 brindle2HowToPlay::brindle2HowToPlay(zelplayTiledBackground* p_parent, zelplayTiledBackground* p_pictureParent,
 	zelplaySprite* p_kittenSprite, zelplaySprite* p_kittenShadowSprite, zelStringQueue* p_errorStrings)
 	: m_x(0), m_y(0), m_kittenXOffset(0), m_kittenYOffset(0), m_shadowXOffset(0), m_shadowYOffset(0), m_bubble(NULL),
-	m_buttons(NULL), m_noOfPictures(0), m_kitten(NULL), m_kittenShadow(NULL), m_errorStrings(p_errorStrings)
+	m_buttons(NULL), m_highlight(NULL), m_noOfPictures(0), m_kitten(NULL), m_kittenShadow(NULL), m_errorStrings(p_errorStrings)
 {
 	CheckArguments(p_parent, p_pictureParent, p_kittenSprite, p_kittenShadowSprite);
 	char* text = ReadDefinition();
@@ -174,6 +176,7 @@ void brindle2HowToPlay::Create(zelplayTiledBackground* p_parent, zelplayTiledBac
 	m_bubble->BottomLeftY(m_y);
 	m_buttons = new brindle2Buttons(brindle2BUTTONS_DEFINITION_FILE, brindle2HOW_TO_PLAY_BUTTONS_FILE, p_parent,
 		m_errorStrings);
+	m_highlight = new brindle2Highlight(m_buttons);
 	m_buttons->BottomLeftX(m_x);
 	m_buttons->BottomLeftY(m_y);
 	CreatePictures(p_pictureParent);
@@ -247,6 +250,8 @@ void brindle2HowToPlay::Destroy()
 {
 	delete m_bubble;
 	m_bubble = NULL;
+	delete m_highlight;
+	m_highlight = NULL;
 	delete m_buttons;
 	m_buttons = NULL;
 	for (unsigned int picture = 0; picture < m_noOfPictures; ++picture)
@@ -270,7 +275,7 @@ void brindle2HowToPlay::Render()
 
 bool brindle2HowToPlay::MouseMotion(short p_x, short p_y)
 {
-	return m_buttons->MoveMouse(p_x, p_y);
+	return m_highlight->MoveMouse(p_x, p_y);
 }
 
 int brindle2HowToPlay::Click(short p_x, short p_y)
@@ -280,5 +285,15 @@ int brindle2HowToPlay::Click(short p_x, short p_y)
 
 void brindle2HowToPlay::ResetButtons()
 {
-	m_buttons->Unhover();
+	m_highlight->Start(SCREEN_NONE);
+}
+
+void brindle2HowToPlay::MoveHighlight(brindleHIGHLIGHT_MOVE p_move)
+{
+	m_highlight->Move(p_move);
+}
+
+int brindle2HowToPlay::PressHighlighted()
+{
+	return m_highlight->Press();
 }

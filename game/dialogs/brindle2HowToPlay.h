@@ -2,12 +2,15 @@
 #ifndef BRINDLE2_HOW_TO_PLAY_H
 #define BRINDLE2_HOW_TO_PLAY_H
 
+#include "brindleHighlightOrder.h"
+
 class zelHighLevelList;
 class zelStringQueue;
 class zelplaySprite;
 class zelplayTiledBackground;
 class brindle2Buttons;
 class brindle2DataFile;
+class brindle2Highlight;
 class brindle2SpeechBubble;
 
 extern const char brindle2HOW_TO_PLAY_ERROR__NULL_PARENT[];
@@ -61,7 +64,14 @@ public:
 	bool MouseMotion(short p_x, short p_y);
 	// The message of the button under the point, or SCREEN_NONE.
 	int Click(short p_x, short p_y);
+	// As the screen shows: no hover of the mouse, and the highlight of the
+	// keys on the first button.
 	void ResetButtons();
+	// The keys: the highlight moves over the buttons; a press gives what a
+	// click on the highlighted button gives (SCREEN_NONE while no button
+	// shows the highlight).
+	void MoveHighlight(brindleHIGHLIGHT_MOVE p_move);
+	int PressHighlighted();
 
 private:
 	brindle2HowToPlay(const brindle2HowToPlay&) = delete;
@@ -85,6 +95,7 @@ private:
 	signed char m_shadowYOffset;
 	brindle2SpeechBubble* m_bubble;
 	brindle2Buttons* m_buttons;
+	brindle2Highlight* m_highlight;
 	zelplayTiledBackground* m_pictures[brindle2HOW_TO_PLAY_MAX_PICTURES];
 	unsigned int m_noOfPictures;
 	zelplaySprite* m_kitten;

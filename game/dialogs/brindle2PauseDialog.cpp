@@ -4,6 +4,7 @@
 #include "brindle2Buttons.h"
 #include "brindle2Cursor.h"
 #include "brindle2ErrorStrings.h"
+#include "brindle2Highlight.h"
 #include "brindle2SpeechBubble.h"
 #include "brindleGame.h"
 
@@ -16,7 +17,7 @@ const char brindle2PAUSE_DIALOG_BUBBLE_FILE[] = "pause_dialog_bubble.txt";
 const char brindle2PAUSE_DIALOG_BUTTONS_FILE[] = "pause_dialog_buttons.txt";
 
 brindle2PauseDialog::brindle2PauseDialog(zelplayTiledBackground* p_parent, zelStringQueue* p_errorStrings)
-	: m_bubble(NULL), m_buttons(NULL), m_errorStrings(p_errorStrings)
+	: m_bubble(NULL), m_buttons(NULL), m_highlight(NULL), m_errorStrings(p_errorStrings)
 {
 	if (p_parent == NULL)
 		brindle2ErrorStrings::Fail(m_errorStrings, brindle2PAUSE_DIALOG_ERROR__NULL_PARENT);
@@ -25,9 +26,11 @@ brindle2PauseDialog::brindle2PauseDialog(zelplayTiledBackground* p_parent, zelSt
 	try
 	{
 		m_buttons = new brindle2Buttons(brindle2BUTTONS_DEFINITION_FILE, brindle2PAUSE_DIALOG_BUTTONS_FILE, p_parent, m_errorStrings);
+		m_highlight = new brindle2Highlight(m_buttons);
 	}
 	catch (...)
 	{
+		delete m_buttons;
 		delete m_bubble;
 		throw;
 	}
@@ -36,6 +39,7 @@ brindle2PauseDialog::brindle2PauseDialog(zelplayTiledBackground* p_parent, zelSt
 
 brindle2PauseDialog::~brindle2PauseDialog()
 {
+	delete m_highlight;
 	delete m_bubble;
 	delete m_buttons;
 }
@@ -79,15 +83,34 @@ void brindle2PauseDialog::Unhover()
 
 void brindle2PauseDialog::MoveMouse(short p_x, short p_y)
 {
-	m_buttons->MoveMouse(p_x, p_y);
+	m_highlight->MoveMouse(p_x, p_y);
 }
 
 int brindle2PauseDialog::ClickMouse(short p_x, short p_y)
 {
-	const int code = m_buttons->ClickMouse(p_x, p_y);
-	if (code == SCREEN_PLAY)
+	return Pressed(m_buttons->ClickMouse(p_x, p_y));
+}
+
+void brindle2PauseDialog::StartHighlight()
+{
+	m_highlight->Start(SCREEN_PLAY);
+}
+
+void brindle2PauseDialog::MoveHighlight(brindleHIGHLIGHT_MOVE p_move)
+{
+	m_highlight->Move(p_move);
+}
+
+int brindle2PauseDialog::PressHighlighted()
+{
+	return Pressed(m_highlight->Press());
+}
+
+int brindle2PauseDialog::Pressed(int p_code)
+{
+	if (p_code == SCREEN_PLAY)
 		Close();
-	return code;
+	return p_code;
 }
 
 void brindle2PauseDialog::EmbedCursorIn(brindle2Cursor* p_cursor)

@@ -2,12 +2,15 @@
 #ifndef BRINDLE2_PAUSE_DIALOG_H
 #define BRINDLE2_PAUSE_DIALOG_H
 
+#include "brindleHighlightOrder.h"
+
 #include <cstdint>
 
 class zelStringQueue;
 class zelplayTiledBackground;
 class brindle2Buttons;
 class brindle2Cursor;
+class brindle2Highlight;
 class brindle2SpeechBubble;
 
 extern const char brindle2PAUSE_DIALOG_ERROR__NULL_PARENT[];
@@ -47,6 +50,13 @@ public:
 	// starts the fade-out.
 	int ClickMouse(short p_x, short p_y);
 
+	// The keys: the highlight starts on "mPlay" as the dialog opens, moves
+	// over the buttons and, once the dialog is fully open, a press gives
+	// what a click on the highlighted button gives.
+	void StartHighlight();
+	void MoveHighlight(brindleHIGHLIGHT_MOVE p_move);
+	int PressHighlighted();
+
 	// The cursor fades with the dialog from now on.
 	void EmbedCursorIn(brindle2Cursor* p_cursor);
 
@@ -57,8 +67,12 @@ private:
 	brindle2PauseDialog(const brindle2PauseDialog&) = delete;
 	brindle2PauseDialog& operator=(const brindle2PauseDialog&) = delete;
 
+	// What a button's message does here: "mPlay" closes the dialog.
+	int Pressed(int p_code);
+
 	brindle2SpeechBubble* m_bubble;
 	brindle2Buttons* m_buttons;
+	brindle2Highlight* m_highlight;
 	zelStringQueue* m_errorStrings;
 };
 

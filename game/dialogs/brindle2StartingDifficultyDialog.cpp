@@ -187,11 +187,24 @@ void brindle2StartingDifficultyDialog::MoveMouse(short p_x, short p_y)
 void brindle2StartingDifficultyDialog::ClickMouse(short p_x, short p_y)
 {
 	const int code = m_buttons->ClickMouse(p_x, p_y);
+	if (code == SCREEN_INCREASE_LEVEL)
+		ChangeLevel(1);
+	else if (code == SCREEN_DECREASE_LEVEL)
+		ChangeLevel(-1);
+}
+
+void brindle2StartingDifficultyDialog::ChangeLevel(int p_step)
+{
 	const unsigned char lastLevel = static_cast<unsigned char>(m_difficulty->NoOfLevels() - 1);
-	if (code == SCREEN_INCREASE_LEVEL && m_level < lastLevel)
+	if (p_step > 0 && m_level < lastLevel)
 		Level(static_cast<unsigned char>(m_level + 1));
-	else if (code == SCREEN_DECREASE_LEVEL && m_level > 0)
+	else if (p_step < 0 && m_level > 0)
 		Level(static_cast<unsigned char>(m_level - 1));
+}
+
+brindle2Buttons& brindle2StartingDifficultyDialog::Buttons()
+{
+	return *m_buttons;
 }
 
 // Each button is enabled exactly while it can move the level, whichever way

@@ -59,6 +59,11 @@ public:
 	void MoveMouse(short p_x, short p_y);
 	// The level buttons move the level; other clicks do nothing.
 	void ClickMouse(short p_x, short p_y);
+	// The level one up (p_step 1) or down (-1), as the buttons move it:
+	// never beyond the first or the last level.
+	void ChangeLevel(int p_step);
+	// The level buttons, over which the title's highlight moves too.
+	brindle2Buttons& Buttons();
 
 	void Render();
 

@@ -4,6 +4,7 @@
 #include "brindle2Buttons.h"
 #include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
+#include "brindle2Highlight.h"
 #include "brindle2SpeechBubble.h"
 #include "brindle2SpeechBubble__StringToTiledBackground.h"
 #include "brindle2StartingDifficultyDialog.h"
@@ -53,7 +54,7 @@ brindle2TitleDialog::brindle2TitleDialog(bool p_music, bool p_soundFx, bool p_fu
 	: m_errorStrings(p_errorStrings), m_difficultyDialog(NULL), m_difficultyXOffset(0), m_difficultyYOffset(0),
 	m_bubble(NULL), m_creditsBubble(NULL), m_creditsTiles(NULL), m_creditsX(0), m_creditsY(0), m_creditsScroll(0.0),
 	m_creditsScrollDistance(0.0), m_kitten(NULL), m_kittenShadow(NULL), m_kittenXOffset(0), m_kittenYOffset(0),
-	m_shadowXOffset(0), m_shadowYOffset(0), m_buttons(NULL)
+	m_shadowXOffset(0), m_shadowYOffset(0), m_buttons(NULL), m_highlight(NULL)
 {
 	CheckArguments(p_difficulty, p_parent, p_kittenSprite, p_kittenShadowSprite);
 	char* credits = ReadDefinition();
@@ -140,6 +141,7 @@ void brindle2TitleDialog::Create(bool p_music, bool p_soundFx, bool p_fullscreen
 
 	m_kitten = new zelplaySprite(p_kitten, m_errorStrings);
 	m_kittenShadow = new zelplaySprite(p_shadow, m_errorStrings);
+	m_highlight = new brindle2Highlight(m_buttons, &m_difficultyDialog->Buttons());
 	BottomLeftX(0);
 	BottomLeftY(0);
 }
@@ -157,6 +159,8 @@ void brindle2TitleDialog::CreateCredits(zelplayTiledBackground* p_parent, const 
 
 void brindle2TitleDialog::Destroy()
 {
+	delete m_highlight;
+	m_highlight = NULL;
 	delete m_difficultyDialog;
 	m_difficultyDialog = NULL;
 	delete m_bubble;
@@ -206,8 +210,8 @@ void brindle2TitleDialog::SoundFx(bool p_on)
 
 void brindle2TitleDialog::Prepare()
 {
-	m_buttons->Unhover();
 	m_difficultyDialog->Prepare();
+	m_highlight->Start(SCREEN_PLAY);
 }
 
 void brindle2TitleDialog::Level(unsigned char p_level)
@@ -217,28 +221,56 @@ void brindle2TitleDialog::Level(unsigned char p_level)
 
 void brindle2TitleDialog::MoveMouse(short p_x, short p_y)
 {
-	m_buttons->MoveMouse(p_x, p_y);
-	m_difficultyDialog->MoveMouse(p_x, p_y);
+	// Both lists: the title's buttons and the level buttons.
+	m_highlight->MoveMouse(p_x, p_y);
 }
 
 int brindle2TitleDialog::ClickMouse(short p_x, short p_y)
 {
 	const int code = m_buttons->ClickMouse(p_x, p_y);
-	switch (code)
+	FlipSwitch(code);
+	m_difficultyDialog->ClickMouse(p_x, p_y);
+	return code;
+}
+
+void brindle2TitleDialog::FlipSwitch(int p_code)
+{
+	switch (p_code)
 	{
 	case SCREEN_ENABLE_MUSIC:
 	case SCREEN_DISABLE_MUSIC:
-		ShowSwitch(code == SCREEN_ENABLE_MUSIC, SCREEN_DISABLE_MUSIC, SCREEN_ENABLE_MUSIC);
+		ShowSwitch(p_code == SCREEN_ENABLE_MUSIC, SCREEN_DISABLE_MUSIC, SCREEN_ENABLE_MUSIC);
 		break;
 	case SCREEN_ENABLE_SOUND_FX:
 	case SCREEN_DISABLE_SOUND_FX:
-		ShowSwitch(code == SCREEN_ENABLE_SOUND_FX, SCREEN_DISABLE_SOUND_FX, SCREEN_ENABLE_SOUND_FX);
+		ShowSwitch(p_code == SCREEN_ENABLE_SOUND_FX, SCREEN_DISABLE_SOUND_FX, SCREEN_ENABLE_SOUND_FX);
 		break;
 	default:
 		break;
 	}
-	m_difficultyDialog->ClickMouse(p_x, p_y);
+}
+
+void brindle2TitleDialog::MoveHighlight(brindleHIGHLIGHT_MOVE p_move)
+{
+	m_highlight->Move(p_move);
+}
+
+int brindle2TitleDialog::PressHighlighted()
+{
+	const int code = m_highlight->Press();
+	FlipSwitch(code);
+	if (code == SCREEN_INCREASE_LEVEL)
+		m_difficultyDialog->ChangeLevel(1);
+	else if (code == SCREEN_DECREASE_LEVEL)
+		m_difficultyDialog->ChangeLevel(-1);
+	m_highlight->Follow();
 	return code;
+}
+
+void brindle2TitleDialog::ChangeLevel(int p_step)
+{
+	m_difficultyDialog->ChangeLevel(p_step);
+	m_highlight->Follow();
 }
 
 void brindle2TitleDialog::Render(uint32_t p_elapsed)

@@ -2,6 +2,8 @@
 #ifndef BRINDLE2_TITLE_DIALOG_H
 #define BRINDLE2_TITLE_DIALOG_H
 
+#include "brindleHighlightOrder.h"
+
 #include <cstdint>
 
 class zelHighLevelList;
@@ -10,6 +12,7 @@ class zelplaySprite;
 class zelplayTiledBackground;
 class brindle2Buttons;
 class brindle2Difficulty;
+class brindle2Highlight;
 class brindle2SpeechBubble;
 class brindle2StartingDifficultyDialog;
 
@@ -58,7 +61,7 @@ public:
 	void BottomLeftX(short p_x);
 	void BottomLeftY(short p_y);
 
-	// Clears the hover of every button, as a title screen starts.
+	// As a title screen starts: the highlight of the keys stands on Play.
 	void Prepare();
 	// The starting level to show and select.
 	void Level(unsigned char p_level);
@@ -71,6 +74,14 @@ public:
 	// switch of music or sound effects shows its other button at once; the
 	// level buttons move the level.
 	int ClickMouse(short p_x, short p_y);
+
+	// The keys: the highlight moves over the title's buttons and the level
+	// buttons above them; a press gives what a click on the highlighted
+	// button gives (SCREEN_NONE while no button shows the highlight).
+	void MoveHighlight(brindleHIGHLIGHT_MOVE p_move);
+	int PressHighlighted();
+	// The starting level one up (p_step 1) or down (-1), as its buttons do.
+	void ChangeLevel(int p_step);
 
 	// Scrolls the credits by the milliseconds and draws everything.
 	void Render(uint32_t p_elapsed);
@@ -89,6 +100,8 @@ private:
 	void Destroy();
 	// Shows one button of a switch and hides the other.
 	void ShowSwitch(bool p_on, int p_whenOn, int p_whenOff);
+	// A switch of music or sound effects pressed shows its other button.
+	void FlipSwitch(int p_code);
 	void RenderCredits(uint32_t p_elapsed);
 
 	zelStringQueue* m_errorStrings;
@@ -109,6 +122,7 @@ private:
 	signed char m_shadowXOffset;
 	signed char m_shadowYOffset;
 	brindle2Buttons* m_buttons;
+	brindle2Highlight* m_highlight;
 };
 
 #endif

@@ -5,6 +5,8 @@
 #include "brindle2Buttons.h"
 #include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
+#include "brindle2Highlight.h"
+#include "brindleGame.h"
 #include "brindle2SpeechBubble.h"
 #include "brindlePlatform.h"
 
@@ -76,7 +78,7 @@ namespace
 brindle2Highscores::brindle2Highscores(zelplayTiledBackground* p_parentTiledBackground, zelplaySprite* p_kittenSprite,
 	zelplaySprite* p_kittenShadowSprite, unsigned char p_noOfLevels, zelStringQueue* p_errorStrings,
 	const brindle2HighscoresFolders_struct& p_folders)
-	: m_ready(false), m_bubble(NULL), m_buttons(NULL), m_kittenXOffset(0), m_kittenYOffset(0), m_shadowXOffset(0),
+	: m_ready(false), m_bubble(NULL), m_buttons(NULL), m_highlight(NULL), m_kittenXOffset(0), m_kittenYOffset(0), m_shadowXOffset(0),
 	m_shadowYOffset(0), m_kitten(NULL), m_kittenShadow(NULL), m_errorStrings(p_errorStrings), m_folders(p_folders)
 {
 	m_folders.changeToResourcesFolder();
@@ -220,6 +222,7 @@ void brindle2Highscores::CreateDisplay(zelplayTiledBackground* p_parent, zelplay
 	{
 		m_bubble = new brindle2SpeechBubble(brindle2HIGHSCORES_BUBBLE_FILE, p_parent, m_errorStrings);
 		m_buttons = new brindle2Buttons(brindle2BUTTONS_DEFINITION_FILE, brindle2HIGHSCORES_BUTTONS_FILE, p_parent, m_errorStrings);
+		m_highlight = new brindle2Highlight(m_buttons);
 		UpdateText();
 		m_kitten = new zelplaySprite(p_kitten, m_errorStrings);
 		m_kittenShadow = new zelplaySprite(p_shadow, m_errorStrings);
@@ -236,6 +239,8 @@ void brindle2Highscores::DestroyDisplay()
 {
 	delete m_bubble;
 	m_bubble = NULL;
+	delete m_highlight;
+	m_highlight = NULL;
 	delete m_buttons;
 	m_buttons = NULL;
 	delete m_kitten;
@@ -340,7 +345,7 @@ void brindle2Highscores::Render()
 
 bool brindle2Highscores::MouseMotion(short p_x, short p_y)
 {
-	return m_buttons->MoveMouse(p_x, p_y);
+	return m_highlight->MoveMouse(p_x, p_y);
 }
 
 int brindle2Highscores::Click(short p_x, short p_y)
@@ -350,7 +355,17 @@ int brindle2Highscores::Click(short p_x, short p_y)
 
 void brindle2Highscores::ResetButtons()
 {
-	m_buttons->Unhover();
+	m_highlight->Start(SCREEN_NONE);
+}
+
+void brindle2Highscores::MoveHighlight(brindleHIGHLIGHT_MOVE p_move)
+{
+	m_highlight->Move(p_move);
+}
+
+int brindle2Highscores::PressHighlighted()
+{
+	return m_highlight->Press();
 }
 
 void brindle2Highscores::BottomLeftX(short p_x)

@@ -2,6 +2,8 @@
 #ifndef BRINDLE2_HIGHSCORES_H
 #define BRINDLE2_HIGHSCORES_H
 
+#include "brindleHighlightOrder.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,7 @@ class zelplaySprite;
 class zelplayTiledBackground;
 class brindle2Buttons;
 class brindle2DataFile;
+class brindle2Highlight;
 class brindle2SpeechBubble;
 
 extern const char brindle2HIGHSCORES_ERROR__NOT_HIGH_ENOUGH[];
@@ -115,7 +118,14 @@ public:
 	bool MouseMotion(short p_x, short p_y);
 	// The message of the button under the point, or SCREEN_NONE.
 	int Click(short p_x, short p_y);
+	// As the screen shows: no hover of the mouse, and the highlight of the
+	// keys on the first button.
 	void ResetButtons();
+	// The keys: the highlight moves over the buttons; a press gives what a
+	// click on the highlighted button gives (SCREEN_NONE while no button
+	// shows the highlight).
+	void MoveHighlight(brindleHIGHLIGHT_MOVE p_move);
+	int PressHighlighted();
 
 	// The table with its buttons; the kitten and its shadow keep their offsets.
 	void BottomLeftX(short p_x);
@@ -150,6 +160,7 @@ private:
 	bool m_ready;
 	brindle2SpeechBubble* m_bubble;
 	brindle2Buttons* m_buttons;
+	brindle2Highlight* m_highlight;
 	unsigned short m_kittenXOffset;
 	unsigned short m_kittenYOffset;
 	signed char m_shadowXOffset;
