@@ -181,9 +181,10 @@ void brindle2HighscoreNotification::TurnCharacter(int p_step)
 	}
 	char& last = m_name[m_nameLength - 1];
 	int index = static_cast<int>(strchr(CHARACTERS, last) - CHARACTERS);
-	do
-		index = (index + p_step % NO_OF_CHARACTERS + NO_OF_CHARACTERS) % NO_OF_CHARACTERS;
-	while (m_nameLength == 1 && CHARACTERS[index] == ' ');
+	index = ((index + p_step) % NO_OF_CHARACTERS + NO_OF_CHARACTERS) % NO_OF_CHARACTERS;
+	// The first place passes the space by, the way it was turning.
+	if (m_nameLength == 1 && CHARACTERS[index] == ' ')
+		index = (index + (p_step < 0 ? NO_OF_CHARACTERS - 1 : 1)) % NO_OF_CHARACTERS;
 	last = CHARACTERS[index];
 	UpdateText();
 	PlaySound(m_typingSound);

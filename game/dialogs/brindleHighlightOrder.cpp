@@ -135,14 +135,13 @@ int NearestSelectable(const brindleHighlightPlace* p_places, int p_count, int p_
 		return FirstSelectable(p_places, p_count);
 	if (p_places[p_place].selectable)
 		return p_place;
+	// The same row first, so that a pressed button that disables itself
+	// hands the highlight along its row, not into the row below.
 	const brindleHighlightPlace& to = p_places[p_place];
-	const auto squared = [&](const brindleHighlightPlace& p_other) {
-		const int x = MiddleX(p_other) - MiddleX(to);
-		const int y = MiddleY(p_other) - MiddleY(to);
-		return x * x + y * y;
-	};
 	return Nearest(p_places, p_count, p_place, [](const brindleHighlightPlace&) { return true; },
-		[&](const brindleHighlightPlace& p_other) { return Distance{ squared(p_other), 0 }; });
+		[&](const brindleHighlightPlace& p_other) {
+			return Distance{ abs(MiddleY(p_other) - MiddleY(to)), abs(MiddleX(p_other) - MiddleX(to)) };
+		});
 }
 
 int FirstSelectable(const brindleHighlightPlace* p_places, int p_count)

@@ -41,9 +41,10 @@ bool ReadsBefore(const brindleHighlightPlace* p_places, int p_a, int p_b);
 // none is.
 int MovedHighlight(const brindleHighlightPlace* p_places, int p_count, int p_from, brindleHIGHLIGHT_MOVE p_move);
 
-// The selectable place whose middle is nearest to that of p_place (p_place
-// itself when it is selectable; the twin that a switch shows in its place
-// next), or brindleHIGHLIGHT__NONE.
+// The selectable place nearest to p_place, on its row first (p_place itself
+// when it is selectable; the twin that a switch shows in its place next;
+// the level button beside one that the last level disabled), or
+// brindleHIGHLIGHT__NONE.
 int NearestSelectable(const brindleHighlightPlace* p_places, int p_count, int p_place);
 
 // The first selectable place in reading order, or brindleHIGHLIGHT__NONE.

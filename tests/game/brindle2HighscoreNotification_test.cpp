@@ -202,7 +202,8 @@ TEST_F(brindle2HighscoreNotificationTest, OnlyCharacterKeysTypeAndOnlyWhatTheyTy
 	{
 		{ SDLK_a, false, "a", typing }, { SDLK_a, true, "A", typing }, { SDLK_z, true, "Z", typing },
 		{ SDLK_1, false, "1", typing }, { SDLK_1, true, "1", typing }, { SDLK_0, false, "0", typing },
-		{ SDLK_9, false, "9", typing }, { SDLK_SPACE, false, " ", typing }, { SDLK_COMMA, false, ",", typing },
+		// A name never starts with a space (one hard drop too many as the game ended).
+		{ SDLK_9, false, "9", typing }, { SDLK_SPACE, false, "", SILENCE }, { SDLK_COMMA, false, ",", typing },
 		{ SDLK_MINUS, true, "-", typing }, { SDLK_PERIOD, false, ".", typing },
 		{ SDLK_EXCLAIM, false, "", SILENCE }, { SDLK_EXCLAIM, true, "", SILENCE }, { SDLK_LEFT, false, "", SILENCE },
 		{ SDLK_UP, false, "", SILENCE }, { SDLK_RETURN, false, "", SILENCE }, { SDLK_SLASH, false, "", SILENCE },
@@ -249,6 +250,46 @@ TEST_F(brindle2HighscoreNotificationTest, KeysTypeNothingUntilFullyShownButDelet
 	EXPECT_EQ(0, notification.NameLength());
 	EXPECT_EQ(std::vector<std::string>{ REFUSAL }, SoundsOf([&] { notification.DeleteCharacter(); }));
 	EXPECT_EQ(0, notification.NameLength());
+}
+
+// A pad's name entry: up and down turn the last place through every
+// character a name may hold (the first place passing the space by), right
+// adds a place holding "A", each with the typing sound; nothing while the
+// bubble opens.
+TEST_F(brindle2HighscoreNotificationTest, APadTurnsTheLastCharacterAndAddsPlaces)
+{
+	brindle2HighscoreNotification& notification = Opened();
+	struct Step { std::function<void()> act; std::string name; };
+	const Step steps[] =
+	{
+		{ [&] { notification.TurnCharacter(-1); }, "A" },
+		{ [&] { notification.TurnCharacter(1); }, "B" },
+		{ [&] { notification.TurnCharacter(-2); }, "-" },
+		{ [&] { notification.TurnCharacter(1); }, "A" },
+		{ [&] { notification.AddCharacter(); }, "AA" },
+		{ [&] { notification.TurnCharacter(-1); }, "A " },
+		{ [&] { notification.TurnCharacter(27); }, "Aa" },
+		{ [&] { notification.TurnCharacter(-66); }, "Aa" },
+		{ [&] { notification.TurnCharacter(26); }, "A0" },
+		{ [&] { notification.DeleteCharacter(); }, "A" },
+	};
+	for (const Step& step : steps)
+	{
+		EXPECT_EQ(std::vector<std::string>{ TYPING }, SoundsOf(step.act));
+		EXPECT_EQ(step.name, Name());
+	}
+	EXPECT_EQ(TextWith("A" + FREE.substr(1)), Shown());
+	for (int place = 1; place < 16; ++place)
+		notification.AddCharacter();
+	EXPECT_EQ(std::vector<std::string>{ REFUSAL }, SoundsOf([&] { notification.AddCharacter(); }));
+	EXPECT_EQ(std::string(16, 'A'), Name());
+
+	Opened();
+	notification.Open();
+	notification.Render(50);
+	EXPECT_EQ(SILENCE, SoundsOf([&] { notification.TurnCharacter(1); notification.AddCharacter(); }));
+	EXPECT_EQ(0, notification.NameLength());
+	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }
 
 TEST_F(brindle2HighscoreNotificationTest, YesIsEnabledExactlyWhileTheNameIsNotEmpty)

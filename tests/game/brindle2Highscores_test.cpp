@@ -364,8 +364,20 @@ TEST_F(brindle2HighscoresTest, TheKittenAndTheButtonsStandBesideTheTable)
 	EXPECT_EQ((std::vector<Point>{ { 378, 104 }, { 370, 110 } }), kittens());
 	EXPECT_EQ(SCREEN_PLAY, highscores.Click(434, 404));
 	EXPECT_EQ(SCREEN_NONE, highscores.Click(424, 340));
-	highscores.ResetButtons();
 	ExpectTheDrawingStateRestored();
+
+	// The keys: from Play, the first button, down to Title and round again;
+	// Escape, which leaves the screen, is the game's.
+	highscores.ResetButtons();
+	EXPECT_EQ(SCREEN_PLAY, highscores.PressHighlighted());
+	highscores.MoveHighlight(brindleHIGHLIGHT_MOVE__DOWN);
+	EXPECT_EQ(SCREEN_TITLE, highscores.PressHighlighted());
+	highscores.MoveHighlight(brindleHIGHLIGHT_MOVE__DOWN);
+	EXPECT_EQ(SCREEN_PLAY, highscores.PressHighlighted());
+	// The mouse off the buttons takes the highlight away; a key brings it back.
+	highscores.MouseMotion(300, 200);
+	EXPECT_EQ(SCREEN_NONE, highscores.PressHighlighted());
+	EXPECT_EQ(SCREEN_PLAY, highscores.PressHighlighted());
 }
 
 TEST_F(brindle2HighscoresTest, AFailedConstructionLeavesNothingBehind)

@@ -91,7 +91,10 @@ TEST_F(brindle2HowToPlayTest, TheTextItsPicturesAndItsButtonStandWhereTheFilesSa
 	EXPECT_EQ(SCREEN_NONE, howToPlay.Click(X + 280, Y + 204));
 	EXPECT_TRUE(howToPlay.MouseMotion(X + 304, Y + 204));
 	EXPECT_FALSE(howToPlay.MouseMotion(X, Y));
+	// The keys: its one button, whichever way they move.
 	howToPlay.ResetButtons();
+	howToPlay.MoveHighlight(brindleHIGHLIGHT_MOVE__DOWN);
+	EXPECT_EQ(SCREEN_TITLE, howToPlay.PressHighlighted());
 	// The kitten 300 right of the bubble, its shadow 8 right and 6 down of it.
 	EXPECT_EQ((std::vector<Point>{ { 348, 94 }, { 340, 100 } }), QuadCorners(Capture([&] { howToPlay.Render(); }), 256, 256));
 	ExpectTheDrawingStateRestored();

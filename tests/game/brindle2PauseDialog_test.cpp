@@ -149,6 +149,36 @@ TEST_F(brindle2PauseDialogTest, TheEmbeddedCursorFadesInAndOutWithTheDialog)
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }
 
+// The keys: the highlight starts on "Play on", walks the row round, and a
+// press, once the dialog is open, does what a click does.
+TEST_F(brindle2PauseDialogTest, TheKeysStartOnPlayOnAndPressAsAClickDoes)
+{
+	brindle2PauseDialog dialog(m_font, &m_errors);
+	dialog.BottomLeftX(X);
+	dialog.BottomLeftY(Y);
+	dialog.StartHighlight();
+	dialog.Open();
+	dialog.Render(50);
+	EXPECT_EQ(SCREEN_NONE, dialog.PressHighlighted());
+	dialog.Render(50);
+	dialog.MoveHighlight(brindleHIGHLIGHT_MOVE__PREVIOUS);
+	EXPECT_EQ(SCREEN_QUIT, dialog.PressHighlighted());
+	dialog.MoveHighlight(brindleHIGHLIGHT_MOVE__DOWN);
+	EXPECT_EQ(SCREEN_PLAY, dialog.PressHighlighted());
+	EXPECT_FALSE(dialog.IsOpen());
+	dialog.Render(100);
+	EXPECT_TRUE(dialog.IsClosed());
+
+	// Opened again after the mouse had moved to Title: on "Play on" again.
+	dialog.MoveMouse(TITLE_X, BUTTON_Y);
+	dialog.StartHighlight();
+	Opened(dialog);
+	dialog.MoveHighlight(brindleHIGHLIGHT_MOVE__NEXT);
+	EXPECT_EQ(SCREEN_TITLE, dialog.PressHighlighted());
+	EXPECT_TRUE(dialog.IsOpen());
+	EXPECT_TRUE(RecordedLines(m_errors).empty());
+}
+
 TEST_F(brindle2PauseDialogTest, FailuresAreRecordedAndThrown)
 {
 	struct Case { const char* name; std::function<void(zelStringQueue*)> make; const char* thrown; std::vector<std::string> lines; };

@@ -143,6 +143,50 @@ TEST_F(brindle2TitleDialogTest, TheStartingLevelIsChosenInTheDialogWithin)
 	EXPECT_EQ(3, m_difficulty->Level());
 }
 
+// The keys: the highlight starts on Play and walks the title's buttons and
+// the level buttons above them; a press does what a click on the button
+// does, a switch's twin taking over the highlight, and the level buttons,
+// and "<" and ">", move the level.
+TEST_F(brindle2TitleDialogTest, TheKeysWalkEveryButtonAndPressAsAClickDoes)
+{
+	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
+	dialog->Level(0);
+	dialog->Prepare();
+	EXPECT_EQ(SCREEN_PLAY, dialog->PressHighlighted());
+	dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__NEXT);
+	EXPECT_EQ(SCREEN_DISABLE_MUSIC, dialog->PressHighlighted());
+	EXPECT_EQ((std::vector<std::string>{ "Music off", "Sound on", "Windowed" }), Switches(*dialog));
+	EXPECT_EQ(SCREEN_ENABLE_MUSIC, dialog->PressHighlighted());
+	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
+
+	// Up to ">", the level button above the switch; "<" is disabled at level 0.
+	dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__UP);
+	EXPECT_EQ(SCREEN_INCREASE_LEVEL, dialog->PressHighlighted());
+	EXPECT_EQ(1, m_difficulty->Level());
+	dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__PREVIOUS);
+	EXPECT_EQ(SCREEN_DECREASE_LEVEL, dialog->PressHighlighted());
+	EXPECT_EQ(0, m_difficulty->Level());
+	// "<" disabled under the highlight: it goes along the row to ">".
+	EXPECT_EQ(SCREEN_INCREASE_LEVEL, dialog->PressHighlighted());
+	for (int step = 0; step < DIALOG_TEST_LEVELS; ++step)
+		dialog->ChangeLevel(1);
+	EXPECT_EQ(DIALOG_TEST_LEVELS - 1, m_difficulty->Level());
+	EXPECT_EQ(SCREEN_DECREASE_LEVEL, dialog->PressHighlighted());
+	EXPECT_EQ(DIALOG_TEST_LEVELS - 2, m_difficulty->Level());
+	for (int step = 0; step < DIALOG_TEST_LEVELS; ++step)
+		dialog->ChangeLevel(-1);
+	EXPECT_EQ(0, m_difficulty->Level());
+
+	// Wrapping from the last button, Quit, round to the first, ">".
+	dialog->Prepare();
+	for (int step = 0; step < 6; ++step)
+		dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__NEXT);
+	EXPECT_EQ(SCREEN_QUIT, dialog->PressHighlighted());
+	dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__NEXT);
+	EXPECT_EQ(SCREEN_INCREASE_LEVEL, dialog->PressHighlighted());
+	EXPECT_TRUE(RecordedLines(m_errors).empty());
+}
+
 TEST_F(brindle2TitleDialogTest, TheCreditsEnterFromTheRightAndComeBackWhenTheyHaveLeft)
 {
 	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
