@@ -14,7 +14,6 @@
 const char brindle2GAMEPADS_ERROR__UNABLE_TO_OPEN_MAPPING[] = "(brindle2Gamepads::[constructor]) unable to open the gamepad mapping";
 const char brindle2GAMEPADS_ERROR__EMPTY_MAPPING[] = "(brindle2Gamepads::[constructor]) the gamepad mapping contains no layout";
 const char brindle2GAMEPADS_ERROR__TOO_MANY_LAYOUTS[] = "(brindle2Gamepads::[constructor]) the gamepad mapping contains too many layouts";
-const char brindle2GAMEPADS_ERROR__INCOMPLETE_LAYOUT[] = "(brindle2Gamepads::[constructor]) a layout of the gamepad mapping does not contain every member";
 
 const char brindle2GAMEPADS_LIST_MEMBER__PAD[] = "pad";
 const char brindle2GAMEPADS_LIST_MEMBER__CLOCKWISE[] = "clockwise";
@@ -109,7 +108,8 @@ void brindle2Gamepads::ReadMapping(const char* p_mappingPath)
 	brindle2DataFile::DefineInt(list, brindle2GAMEPADS_LIST_MEMBER__STICK_Y, 0, 255);
 	brindle2DataFile::DefineInt(list, brindle2GAMEPADS_LIST_MEMBER__DEAD_ZONE, 0, 32766);
 
-	brindle2DataFile file(p_mappingPath, m_errorStrings);
+	// A player may edit the mapping: a mistake names the file.
+	brindle2DataFile file(p_mappingPath, m_errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
 	file.Open(brindle2GAMEPADS_ERROR__UNABLE_TO_OPEN_MAPPING);
 	while (file.ReadListing(list))
 	{
@@ -118,9 +118,6 @@ void brindle2Gamepads::ReadMapping(const char* p_mappingPath)
 		KeepLayout(list);
 		list.ClearInput();
 	}
-	// A layout that a player left half written is not dropped in silence.
-	if (list.AnyMemberHasBeenInput())
-		file.Fail(brindle2GAMEPADS_ERROR__INCOMPLETE_LAYOUT);
 	if (m_noOfLayouts == 0)
 		file.Fail(brindle2GAMEPADS_ERROR__EMPTY_MAPPING);
 }

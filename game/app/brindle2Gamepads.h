@@ -13,7 +13,6 @@ class zelStringQueue;
 extern const char brindle2GAMEPADS_ERROR__UNABLE_TO_OPEN_MAPPING[];
 extern const char brindle2GAMEPADS_ERROR__EMPTY_MAPPING[];
 extern const char brindle2GAMEPADS_ERROR__TOO_MANY_LAYOUTS[];
-extern const char brindle2GAMEPADS_ERROR__INCOMPLETE_LAYOUT[];
 
 extern const char brindle2GAMEPADS_LIST_MEMBER__PAD[];
 extern const char brindle2GAMEPADS_LIST_MEMBER__CLOCKWISE[];
@@ -53,8 +52,9 @@ struct brindle2GamepadLayout_struct
 // "back", the axes "stick_x" and "stick_y" of the stick and its
 // "dead_zone"); a pad takes the first layout whose "pad" is part of its
 // name, case ignored. Any d-pad (hat) and the stick move; a position held
-// acts once, as a key does. Failures of the mapping are recorded on the
-// queue (when there is one) with its name and thrown.
+// acts once, as a key does. Failures of the mapping (a layout left half
+// written among them) are recorded on the queue (when there is one) with
+// its name and thrown.
 class brindle2Gamepads
 {
 public:

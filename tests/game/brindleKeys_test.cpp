@@ -55,3 +55,38 @@ TEST(brindleKeys, ShiftAndCommandAreReadFromTheKeyEvent)
 	EXPECT_TRUE(CommandHeld(Key(SDLK_a, KMOD_LMETA)));
 	EXPECT_FALSE(CommandHeld(Key(SDLK_a, KMOD_LALT | KMOD_LSHIFT)));
 }
+
+// The keys of the dialog in front; nothing with Command held (Command+Q quits).
+TEST(brindleKeys, EachKeyAsksTheDialogForItsAction)
+{
+	const struct { SDLKey key; int modifiers; brindleMENU_KEY action; } cases[] =
+	{
+		{ SDLK_UP, KMOD_NONE, brindleMENU_KEY__UP },
+		{ SDLK_DOWN, KMOD_NONE, brindleMENU_KEY__DOWN },
+		{ SDLK_LEFT, KMOD_NONE, brindleMENU_KEY__PREVIOUS },
+		{ SDLK_RIGHT, KMOD_NONE, brindleMENU_KEY__NEXT },
+		{ SDLK_TAB, KMOD_NONE, brindleMENU_KEY__NEXT },
+		{ SDLK_TAB, KMOD_RSHIFT, brindleMENU_KEY__PREVIOUS },
+		{ SDLK_RETURN, KMOD_NONE, brindleMENU_KEY__PRESS },
+		{ SDLK_KP_ENTER, KMOD_NUM, brindleMENU_KEY__PRESS },
+		{ SDLK_SPACE, KMOD_NONE, brindleMENU_KEY__PRESS },
+		{ SDLK_ESCAPE, KMOD_NONE, brindleMENU_KEY__BACK },
+		// "<" and ">": Shift with "," and "." on a US keyboard, the key
+		// beside the left Shift (with Shift for ">") on many others.
+		{ SDLK_PERIOD, KMOD_LSHIFT, brindleMENU_KEY__LEVEL_UP },
+		{ SDLK_COMMA, KMOD_LSHIFT, brindleMENU_KEY__LEVEL_DOWN },
+		{ SDLK_PERIOD, KMOD_NONE, brindleMENU_KEY__LEVEL_UP },
+		{ SDLK_COMMA, KMOD_NONE, brindleMENU_KEY__LEVEL_DOWN },
+		{ SDLK_LESS, KMOD_NONE, brindleMENU_KEY__LEVEL_DOWN },
+		{ SDLK_LESS, KMOD_RSHIFT, brindleMENU_KEY__LEVEL_UP },
+		{ SDLK_GREATER, KMOD_NONE, brindleMENU_KEY__LEVEL_UP },
+		{ SDLK_PAGEUP, KMOD_NONE, brindleMENU_KEY__LEVEL_UP },
+		{ SDLK_PAGEDOWN, KMOD_NONE, brindleMENU_KEY__LEVEL_DOWN },
+		{ SDLK_RETURN, KMOD_LCTRL, brindleMENU_KEY__NONE },
+		{ SDLK_q, KMOD_LMETA, brindleMENU_KEY__NONE },
+		{ SDLK_x, KMOD_NONE, brindleMENU_KEY__NONE },
+		{ SDLK_LSHIFT, KMOD_LSHIFT, brindleMENU_KEY__NONE },
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(c.action, MenuKey(Key(c.key, c.modifiers))) << SDL_GetKeyName(c.key) << " with modifiers " << c.modifiers;
+}
