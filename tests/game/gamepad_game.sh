@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The whole game played with a gamepad alone, as the keyboard game test plays
+# it with the keys: a virtual pad (virtual_pad.cpp, through the kernel's
+# uinput) raises the level with the highlight on ">", starts the game with
+# the highlight on Play, pauses it with Start and plays on with B, plays the
+# planned game with the d-pad, A and X, enters a name by turning its letter
+# with the d-pad, and leaves through the table's Title and the title's Quit.
+# Skipped (status 77) where the machine has no /dev/uinput.
+#   gamepad_game.sh path/to/brindle path/to/build-folder path/to/librandomSeed.so path/to/virtual_pad
+set -uo pipefail
+if [ ! -e /dev/uinput ]; then
+  echo "SKIP: this machine has no /dev/uinput, so no virtual gamepad plays the game"
+  exit 77
+fi
+brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+build="$2"
+random_seed="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
+virtual_pad="$4"
+source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/dealing.sh"
+
+identifier="org.brindlekittens.brindle"
+extra_preload="$random_seed"
+export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG_LIMIT=1000000
+export XDG_CONFIG_HOME="$work/config"
+export BRINDLE_RANDOM_LOG="$work/random"
+
+# The pad, before the game starts: the game opens the pads it finds then.
+mkfifo "$work/pad"
+"$virtual_pad" <"$work/pad" >"$work/pad.out" 2>&1 &
+pad_pid=$!
+exec 4>"$work/pad"
+for _ in $(seq 50); do
+  grep -q ready "$work/pad.out" && break
+  kill -0 "$pad_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! grep -q ready "$work/pad.out"; then
+  wait "$pad_pid"
+  status=$?
+  cat "$work/pad.out"
+  [ "$status" -eq 77 ] && { echo "SKIP: /dev/uinput cannot be opened here"; exit 77; }
+  echo "FAIL: the virtual pad was not made"
+  exit 1
+fi
+# The kernel and udev need a moment to make its device files.
+sleep 1
+
+pad() { echo "$*" >&4; sleep 0.08; }
+# A d-pad direction pressed and let go: left, right, up, down.
+dpad()
+{
+  case "$1" in
+    left) pad hat -1 0 ;;
+    right) pad hat 1 0 ;;
+    up) pad hat 0 -1 ;;
+    down) pad hat 0 1 ;;
+  esac
+  pad hat 0 0
+}
+A() { pad button 0; }
+B() { pad button 1; }
+X() { pad button 2; }
+Start() { pad button 7; }
+
+start "$brindle"
+shows_button title title_dialog_buttons.txt mPlay $title_x $title_y
+
+# Up from Play to ">" ("<" is disabled at level 0), A: level 1.
+level_x=$((title_x + $(member "$build/data/title_dialog.txt" difficulty_x_off) \
+  + $(member "$build/data/starting_difficulty_dialog.txt" level_x_off)))
+level_y=$((title_y + $(member "$build/data/title_dialog.txt" difficulty_y_off) \
+  + $(member "$build/data/starting_difficulty_dialog.txt" level_y_off)))
+dpad up
+A
+shows level_1 "$(glyph 1)" $((level_x + 6 * 8)) $level_y
+# Down to the music switch below ">", left to Play, A: the game.
+dpad down
+dpad left
+A
+in_play 1
+shows game_level "$(glyph 1)" $((status_x + 16 * 8)) $((status_y + 16))
+Start
+shows_button paused pause_dialog_buttons.txt mPlay $pause_x $pause_y
+B
+sleep 0.6
+
+# The planned game, its keys turned into the pad's.
+piece=1
+while IFS= read -r keys; do
+  in_play $piece || break
+  for key in $keys; do
+    case "$key" in
+      Left) dpad left ;;
+      Right) dpad right ;;
+      x) A ;;
+      space) X ;;
+    esac
+  done
+  piece=$((piece + 1))
+done <<<"$rescue_plan"
+
+# Name entry, once open: up twice turns the first letter to "B"; A enters it.
+for _ in $(seq 40); do
+  /usr/bin/import -window root "$work/name_entry.png" 2>/dev/null
+  [ "$(/usr/bin/convert "$work/name_entry.png" -crop 1x1+214+440 -depth 8 rgb:- | od -An -tu1 | xargs)" = "255 255 255" ] && break
+  sleep 0.25
+done
+dpad up
+dpad up
+shows name_typed "$(glyph B)" $notification_x $((notification_y + 2 * 13))
+A
+
+# The table: down to Title, A; the title: down three times to Quit, A.
+highscores_h="$(member "$build/data/highscores_bubble.txt" h)"
+shows table_with_game "$(glyph B)" $table_x $((table_y + (highscores_h - 3) * 16))
+dpad down
+A
+shows_button title_after_game title_dialog_buttons.txt mPlay $title_x $title_y
+dpad down
+dpad down
+dpad down
+A
+for _ in $(seq 200); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  fail "still running 20 s after Quit"
+  kill "$game_pid"
+fi
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after Quit"
+exec 4>&-
+wait "$pad_pid" || fail "the virtual pad: $(cat "$work/pad.out")"
+
+expect_file "the table after a game played with a pad" '.best_kittens="9"
+.kittens="14"
+.ice="4"
+.frozen_kittens="6"
+.lines="1"
+.start_level="1"
+.end_level="1"
+.name="B"
+
+' "$XDG_CONFIG_HOME/brindle/$identifier.highscores"
+
+finish "gamepad game"
