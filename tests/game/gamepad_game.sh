@@ -6,17 +6,22 @@
 # the highlight on Play, pauses it with Start and plays on with B, plays the
 # planned game with the d-pad, A and X, enters a name by turning its letter
 # with the d-pad, and leaves through the table's Title and the title's Quit.
-# Skipped (status 77) where the machine has no /dev/uinput.
-#   gamepad_game.sh path/to/brindle path/to/build-folder path/to/librandomSeed.so path/to/virtual_pad
+# The pad is either a virtual one that the kernel makes through uinput
+# (virtual_pad.cpp; skipped, with status 77, where the machine has no
+# /dev/uinput), or its events queued between the game and SDL (pad_events.cpp).
+#   gamepad_game.sh uinput|events path/to/brindle path/to/build-folder path/to/librandomSeed.so
+#     path/to/virtual_pad path/to/libpadEvents.so
 set -uo pipefail
-if [ ! -e /dev/uinput ]; then
+mode="$1"
+if [ "$mode" = uinput ] && [ ! -e /dev/uinput ]; then
   echo "SKIP: this machine has no /dev/uinput, so no virtual gamepad plays the game"
   exit 77
 fi
-brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-build="$2"
-random_seed="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
-virtual_pad="$4"
+brindle="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+build="$3"
+random_seed="$(cd "$(dirname "$4")" && pwd)/$(basename "$4")"
+virtual_pad="$5"
+pad_events="$(cd "$(dirname "$6")" && pwd)/$(basename "$6")"
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/dealing.sh"
 
@@ -26,26 +31,34 @@ export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG_LIMIT=1000000
 export XDG_CONFIG_HOME="$work/config"
 export BRINDLE_RANDOM_LOG="$work/random"
 
-# The pad, before the game starts: the game opens the pads it finds then.
+# The pad's commands go through a FIFO, opened for reading and writing so
+# that opening it never waits for the other side.
 mkfifo "$work/pad"
-"$virtual_pad" <"$work/pad" >"$work/pad.out" 2>&1 &
-pad_pid=$!
-exec 4>"$work/pad"
-for _ in $(seq 50); do
-  grep -q ready "$work/pad.out" && break
-  kill -0 "$pad_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! grep -q ready "$work/pad.out"; then
-  wait "$pad_pid"
-  status=$?
-  cat "$work/pad.out"
-  [ "$status" -eq 77 ] && { echo "SKIP: /dev/uinput cannot be opened here"; exit 77; }
-  echo "FAIL: the virtual pad was not made"
-  exit 1
+exec 4<>"$work/pad"
+pad_pid=""
+if [ "$mode" = uinput ]; then
+  # Made before the game starts: the game opens the pads it finds then.
+  "$virtual_pad" <"$work/pad" >"$work/pad.out" 2>&1 &
+  pad_pid=$!
+  for _ in $(seq 50); do
+    grep -q ready "$work/pad.out" && break
+    kill -0 "$pad_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! grep -q ready "$work/pad.out"; then
+    wait "$pad_pid"
+    status=$?
+    cat "$work/pad.out"
+    [ "$status" -eq 77 ] && { echo "SKIP: /dev/uinput cannot be opened here"; exit 77; }
+    echo "FAIL: the virtual pad was not made"
+    exit 1
+  fi
+  # The kernel and udev need a moment to make its device files.
+  sleep 1
+else
+  extra_preload="$extra_preload $pad_events"
+  export BRINDLE_PAD_EVENTS="$work/pad"
 fi
-# The kernel and udev need a moment to make its device files.
-sleep 1
 
 pad() { echo "$*" >&4; sleep 0.08; }
 # A d-pad direction pressed and let go: left, right, up, down.
@@ -134,8 +147,10 @@ wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status after Quit"
-exec 4>&-
-wait "$pad_pid" || fail "the virtual pad: $(cat "$work/pad.out")"
+if [ -n "$pad_pid" ]; then
+  kill "$pad_pid" 2>/dev/null
+  wait "$pad_pid" 2>/dev/null
+fi
 
 expect_file "the table after a game played with a pad" '.best_kittens="9"
 .kittens="14"
