@@ -242,8 +242,28 @@ playing_keys=(Left Right Up Down x z space)
 letters=(a b c d e f g h i j k l m n o p q r s t u v w x y z)
 other_keys=(Escape Return BackSpace Delete ctrl+s q s Tab F1 Home shift Shift_R Control_L 1 7 minus period)
 
+# quit_highlighted: whether the Quit button of the screen shown wears the
+# highlight, the hover's bolder outline, once a bubble's fade is over: more
+# than one dark pixel across its top edge, 10 pixels in.
+quit_highlighted()
+{
+  local left bottom
+  read -r left bottom < <(awk -v s="$screen" '$1 == s && $2 == "mQuit" { print $3, $4; exit }' "$work/buttons")
+  [ -n "$bottom" ] || return 1
+  sleep 0.3
+  /usr/bin/import -window root "$work/highlight.png" 2>/dev/null
+  local top=$((480 - bottom - 16 - margin))
+  [ "$(/usr/bin/convert "$work/highlight.png" -crop "1x7+$((left + 10))+$((top - 3))" -depth 8 gray:- |
+    od -An -v -tu1 -w1 | awk '$1 < 100 { dark++ } END { print dark + 0 }')" -ge 2 ]
+}
+
+# press KEY: Return, the keypad's Enter and Space press the highlighted
+# button, which must not be Quit (the game would end): Tab moves it on first.
 press()
 {
+  case "$1" in
+    Return|KP_Enter|space) quit_highlighted && act xdotool key Tab ;;
+  esac
   act xdotool key "$1"
 }
 

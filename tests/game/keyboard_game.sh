@@ -35,12 +35,13 @@ xdotool windowfocus --sync "$window" 2>/dev/null
 shows_button title title_dialog_buttons.txt mPlay $title_x $title_y
 
 # The hover's outline is thicker than the resting one: dark pixels across
-# the top edge of a button (list LIST placed at X, Y), 10 pixels in.
+# the top edge of a button (list LIST placed at X, Y; its text 16 pixels
+# high), 10 pixels in.
 outline_thickness()
 {
   local left=$(($3 + $(button "$1" "$2" x) + 10))
-  local top=$((480 - $4 - $(button "$1" "$2" y) - 12 - $(member "$build/data/button.txt" margin)))
-  /usr/bin/convert "$5" -crop "1x9+$left+$((top - 4))" -depth 8 gray:- | od -An -v -tu1 -w1 |
+  local top=$((480 - $4 - $(button "$1" "$2" y) - 16 - $(member "$build/data/button.txt" margin)))
+  /usr/bin/convert "$5" -crop "1x7+$left+$((top - 3))" -depth 8 gray:- | od -An -v -tu1 -w1 |
     awk '$1 < 100 { dark++ } END { print dark + 0 }'
 }
 # highlighted NAME LIST MESSAGE X Y: the screenshot shows the button with the
