@@ -110,7 +110,7 @@ name_entry highscore_notification_buttons.txt $notification_x $notification_y
 EOF
 
 # The Quit buttons, margins included, as "LEFT BOTTOM RIGHT TOP": no click
-# of the robot lands there, whatever the screen.
+# or move of the robot lands on or near them, whatever the screen.
 margin="$(member "$build/data/button.txt" margin)"
 awk -v m="$margin" '$2 == "mQuit" { print $3 - m, $4 - m, $3 + $5 + m, $4 + 16 + m }' "$work/buttons" >"$work/quit_boxes"
 [ -s "$work/quit_boxes" ] || die "no Quit button found in the data"
@@ -243,18 +243,22 @@ letters=(a b c d e f g h i j k l m n o p q r s t u v w x y z)
 other_keys=(Escape Return BackSpace Delete ctrl+s q s Tab F1 Home shift Shift_R Control_L 1 7 minus period)
 
 # quit_highlighted: whether the Quit button of the screen shown wears the
-# highlight, the hover's bolder outline, once a bubble's fade is over: more
-# than one dark pixel across its top edge, 10 pixels in.
+# highlight, the hover's bolder outline, once a bubble's fade is over: 40
+# dark pixels or more (about 60 under the hover, 24 at rest) along its top
+# or its bottom edge, 24 from 10 pixels in (the paw may hide one of them).
 quit_highlighted()
 {
-  local left bottom
+  local left bottom edge dark
   read -r left bottom < <(awk -v s="$screen" '$1 == s && $2 == "mQuit" { print $3, $4; exit }' "$work/buttons")
   [ -n "$bottom" ] || return 1
   sleep 0.3
   /usr/bin/import -window root "$work/highlight.png" 2>/dev/null
-  local top=$((480 - bottom - 16 - margin))
-  [ "$(/usr/bin/convert "$work/highlight.png" -crop "1x7+$((left + 10))+$((top - 3))" -depth 8 gray:- |
-    od -An -v -tu1 -w1 | awk '$1 < 100 { dark++ } END { print dark + 0 }')" -ge 2 ]
+  for edge in $((480 - bottom - 16 - margin)) $((480 - bottom + margin)); do
+    dark="$(/usr/bin/convert "$work/highlight.png" -crop "24x7+$((left + 10))+$((edge - 3))" -depth 8 gray:- |
+      od -An -v -tu1 -w1 | awk '$1 < 100 { dark++ } END { print dark + 0 }')"
+    [ "$dark" -ge 40 ] && return 0
+  done
+  return 1
 }
 
 # press KEY: Return, the keypad's Enter and Space press the highlighted
@@ -277,10 +281,13 @@ random_key()
   esac
 }
 
-# in_quit_box X Y: whether the game's point (X, Y) lies on a Quit button.
+# in_quit_box X Y: whether the game's point (X, Y) lies on a Quit button or
+# so near that the paw drawn there (32 pixels square about it) would cover
+# its outline, which tells whether the highlight stands on it.
 in_quit_box()
 {
-  awk -v x="$1" -v y="$2" '$1 <= x && x <= $3 && $2 <= y && y <= $4 { found = 1 } END { exit !found }' "$work/quit_boxes"
+  awk -v x="$1" -v y="$2" '$1 - 32 <= x && x <= $3 + 32 && $2 - 32 <= y && y <= $4 + 32 { found = 1 }
+    END { exit !found }' "$work/quit_boxes"
 }
 
 # click_at X Y: a click (mostly of the left button) at the game's point.
@@ -299,9 +306,15 @@ random_click()
   click_at "$x" "$y"
 }
 
+# random_move: anywhere but on a Quit button, where Return would press it.
 random_move()
 {
-  act xdotool mousemove $((RANDOM % 640)) $((RANDOM % 480))
+  local x y
+  while :; do
+    x=$((RANDOM % 640)); y=$((RANDOM % 480 + 1))
+    in_quit_box "$x" "$y" || break
+  done
+  act xdotool mousemove "$x" $((480 - y))
 }
 
 # click_button SCREEN MESSAGE: a click somewhere on the button's text.

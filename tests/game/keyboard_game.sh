@@ -34,14 +34,15 @@ start "$brindle"
 xdotool windowfocus --sync "$window" 2>/dev/null
 shows_button title title_dialog_buttons.txt mPlay $title_x $title_y
 
-# The hover's outline is thicker than the resting one: dark pixels across
-# the top edge of a button (list LIST placed at X, Y; its text 16 pixels
-# high), 10 pixels in.
+# The hover's outline is bolder than the resting one, thicker and with
+# longer dashes: the dark pixels along the top edge of a button (list LIST
+# placed at X, Y; its text 16 pixels high), 24 from 10 pixels in: about 60
+# under the hover, 24 at rest.
 outline_thickness()
 {
   local left=$(($3 + $(button "$1" "$2" x) + 10))
   local top=$((480 - $4 - $(button "$1" "$2" y) - 16 - $(member "$build/data/button.txt" margin)))
-  /usr/bin/convert "$5" -crop "1x7+$left+$((top - 3))" -depth 8 gray:- | od -An -v -tu1 -w1 |
+  /usr/bin/convert "$5" -crop "24x7+$left+$((top - 3))" -depth 8 gray:- | od -An -v -tu1 -w1 |
     awk '$1 < 100 { dark++ } END { print dark + 0 }'
 }
 # highlighted NAME LIST MESSAGE X Y: the screenshot shows the button with the
@@ -52,7 +53,7 @@ highlighted()
   for _ in $(seq 20); do
     /usr/bin/import -window root "$work/$1.png" 2>/dev/null
     thick="$(outline_thickness "$2" "$3" "$4" "$5" "$work/$1.png")"
-    [ "$thick" -ge 2 ] && { keep "$1"; return 0; }
+    [ "$thick" -ge 40 ] && { keep "$1"; return 0; }
     sleep 0.25
   done
   keep "$1"
@@ -62,7 +63,7 @@ highlighted()
 
 highlighted title_play title_dialog_buttons.txt mPlay $title_x $title_y
 thin="$(outline_thickness title_dialog_buttons.txt mQuit $title_x $title_y "$work/title_play.png")"
-[ "$thin" -le 1 ] || fail "Quit shows the hover's outline too ($thin)"
+[ "$thin" -lt 40 ] || fail "Quit shows the hover's outline too ($thin)"
 
 # How-to-play, the next button down, and back with Escape; then the
 # highscore table, left with Escape too.
