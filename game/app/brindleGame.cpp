@@ -390,6 +390,8 @@ void brindleGame::SwitchFullscreen(bool p_fullscreen)
 	ReleaseResources(false);
 	InitialiseResources(false);
 	m_titleDialog->Level(m_startingLevel);
+	// The keys go on from the switch that was pressed.
+	m_titleDialog->Prepare(p_fullscreen ? SCREEN_DISABLE_FULLSCREEN : SCREEN_ENABLE_FULLSCREEN);
 	// SDL's clock starts again with SDL itself.
 	m_ticks = SDL_GetTicks();
 	PlaceCursorAtPointer();
@@ -513,7 +515,7 @@ Uint32 brindleGame::Elapsed(Uint32& p_ticks)
 
 int brindleGame::TitleScreen()
 {
-	m_titleDialog->Prepare();
+	m_titleDialog->Prepare(SCREEN_PLAY);
 	// A game may have switched them.
 	m_titleDialog->SoundFx(m_preferences->SoundFxEnabled());
 	// Also sets the difficulty levels back to it: a game raises them.

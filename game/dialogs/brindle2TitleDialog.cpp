@@ -208,10 +208,10 @@ void brindle2TitleDialog::SoundFx(bool p_on)
 	ShowSwitch(p_on, SCREEN_DISABLE_SOUND_FX, SCREEN_ENABLE_SOUND_FX);
 }
 
-void brindle2TitleDialog::Prepare()
+void brindle2TitleDialog::Prepare(int p_message)
 {
 	m_difficultyDialog->Prepare();
-	m_highlight->Start(SCREEN_PLAY);
+	m_highlight->Start(p_message);
 }
 
 void brindle2TitleDialog::Level(unsigned char p_level)

@@ -61,8 +61,10 @@ public:
 	void BottomLeftX(short p_x);
 	void BottomLeftY(short p_y);
 
-	// As a title screen starts: the highlight of the keys stands on Play.
-	void Prepare();
+	// As a title screen starts: the highlight of the keys stands on the
+	// button with the message (Play; the full-screen switch after it
+	// reopened everything).
+	void Prepare(int p_message);
 	// The starting level to show and select.
 	void Level(unsigned char p_level);
 	// The sound-effects switch shows the choice in effect, which a game can

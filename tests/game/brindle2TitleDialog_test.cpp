@@ -137,7 +137,7 @@ TEST_F(brindle2TitleDialogTest, TheStartingLevelIsChosenInTheDialogWithin)
 	EXPECT_EQ(SCREEN_NONE, dialog->ClickMouse(X + 104, Y + 200 - 40 + 6));
 	EXPECT_EQ(4, m_difficulty->Level());
 	EXPECT_EQ("Level 4", label());
-	dialog->Prepare();
+	dialog->Prepare(SCREEN_PLAY);
 	dialog->MoveMouse(X + 4, Y + 200 - 40 + 6);
 	EXPECT_EQ(SCREEN_NONE, dialog->ClickMouse(X + 4, Y + 200 - 40 + 6));
 	EXPECT_EQ(3, m_difficulty->Level());
@@ -151,7 +151,7 @@ TEST_F(brindle2TitleDialogTest, TheKeysWalkEveryButtonAndPressAsAClickDoes)
 {
 	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
 	dialog->Level(0);
-	dialog->Prepare();
+	dialog->Prepare(SCREEN_PLAY);
 	EXPECT_EQ(SCREEN_PLAY, dialog->PressHighlighted());
 	dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__NEXT);
 	EXPECT_EQ(SCREEN_DISABLE_MUSIC, dialog->PressHighlighted());
@@ -178,12 +178,15 @@ TEST_F(brindle2TitleDialogTest, TheKeysWalkEveryButtonAndPressAsAClickDoes)
 	EXPECT_EQ(0, m_difficulty->Level());
 
 	// Wrapping from the last button, Quit, round to the first, ">".
-	dialog->Prepare();
+	dialog->Prepare(SCREEN_PLAY);
 	for (int step = 0; step < 6; ++step)
 		dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__NEXT);
 	EXPECT_EQ(SCREEN_QUIT, dialog->PressHighlighted());
 	dialog->MoveHighlight(brindleHIGHLIGHT_MOVE__NEXT);
 	EXPECT_EQ(SCREEN_INCREASE_LEVEL, dialog->PressHighlighted());
+	// After the full-screen switch, on the switch.
+	dialog->Prepare(SCREEN_ENABLE_FULLSCREEN);
+	EXPECT_EQ(SCREEN_ENABLE_FULLSCREEN, dialog->PressHighlighted());
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }
 

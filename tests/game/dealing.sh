@@ -71,3 +71,12 @@ space
 space
 space
 space'
+
+# rescue_table VARIABLE START END NAME: the highscores file after the game of
+# the rescue plan, started at level START and ended at END, entered as NAME,
+# into the variable (a command's output would lose the empty line at its end).
+rescue_table()
+{
+  printf -v "$1" '.best_kittens="9"\n.kittens="14"\n.ice="4"\n.frozen_kittens="6"\n.lines="1"\n.start_level="%s"\n.end_level="%s"\n.name="%s"\n\n' \
+    "$2" "$3" "$4"
+}

@@ -115,11 +115,7 @@ while IFS= read -r keys; do
 done <<<"$rescue_plan"
 
 # Name entry, once open: up twice turns the first letter to "B"; A enters it.
-for _ in $(seq 40); do
-  /usr/bin/import -window root "$work/name_entry.png" 2>/dev/null
-  [ "$(/usr/bin/convert "$work/name_entry.png" -crop 1x1+214+440 -depth 8 rgb:- | od -An -tu1 | xargs)" = "255 255 255" ] && break
-  sleep 0.25
-done
+name_entry name_entry
 dpad up
 dpad up
 shows name_typed "$(glyph B)" $notification_x $((notification_y + 2 * 13))
@@ -135,32 +131,14 @@ dpad down
 dpad down
 dpad down
 A
-for _ in $(seq 200); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "still running 20 s after Quit"
-  kill "$game_pid"
-fi
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Quit"
+ends_normally Quit
 if [ -n "$pad_pid" ]; then
   kill "$pad_pid" 2>/dev/null
   wait "$pad_pid" 2>/dev/null
 fi
 
-expect_file "the table after a game played with a pad" '.best_kittens="9"
-.kittens="14"
-.ice="4"
-.frozen_kittens="6"
-.lines="1"
-.start_level="1"
-.end_level="1"
-.name="B"
-
-' "$XDG_CONFIG_HOME/brindle/$identifier.highscores"
+rescue_table table 1 1 B
+expect_file "the table after a game played with a pad" "$table" \
+  "$XDG_CONFIG_HOME/brindle/$identifier.highscores"
 
 finish "gamepad game"

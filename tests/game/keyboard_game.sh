@@ -97,12 +97,7 @@ sleep 0.6
 play "$rescue_plan"
 
 # Name entry: the spaces of one hard drop too many type nothing first.
-for _ in $(seq 40); do
-  /usr/bin/import -window root "$work/name_entry.png" 2>/dev/null
-  [ "$(/usr/bin/convert "$work/name_entry.png" -crop 1x1+214+440 -depth 8 rgb:- | od -An -tu1 | xargs)" = "255 255 255" ] && break
-  sleep 0.25
-done
-keep name_entry
+name_entry name_entry
 press space space shift+k i t
 # "Kit" at the start of the name's line (the seventh of nine, 13 pixels
 # apart), not after two spaces.
@@ -122,29 +117,11 @@ highlighted title_after_game title_dialog_buttons.txt mPlay $title_x $title_y
 press Down Down Down
 highlighted title_quit title_dialog_buttons.txt mQuit $title_x $title_y
 press Return
-for _ in $(seq 200); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  fail "still running 20 s after Quit"
-  kill "$game_pid"
-fi
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Quit"
+ends_normally Quit
 grep -q 'Exception thrown' "$work/stdout" && fail "$(cat "$work/stdout")"
 
-expect_file "the table after a game played with the keys" '.best_kittens="9"
-.kittens="14"
-.ice="4"
-.frozen_kittens="6"
-.lines="1"
-.start_level="1"
-.end_level="1"
-.name="Kit"
-
-' "$XDG_CONFIG_HOME/brindle/$identifier.highscores"
+rescue_table table 1 1 Kit
+expect_file "the table after a game played with the keys" "$table" \
+  "$XDG_CONFIG_HOME/brindle/$identifier.highscores"
 
 finish "keyboard game"

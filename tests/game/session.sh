@@ -91,18 +91,25 @@ quit()
     xdotool windowfocus --sync "$window" 2>/dev/null
     xdotool key ctrl+q
   fi
+  ends_normally "Ctrl+Q"
+}
+
+# ends_normally WHAT: the game, asked to quit by WHAT, ends within 20 s with
+# the exit status 0.
+ends_normally()
+{
   for _ in $(seq 200); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$game_pid" 2>/dev/null; then
-    fail "still running 20 s after Ctrl+Q"
+    fail "still running 20 s after $1"
     kill "$game_pid"
   fi
   wait "$game_pid"
   local status=$?
   game_pid=""
-  [ "$status" -eq 0 ] || { fail "exit status $status after Ctrl+Q"; cat "$work/stderr"; }
+  [ "$status" -eq 0 ] || { fail "exit status $status after $1"; cat "$work/stderr"; }
 }
 
 # pixels FILE: every pixel of the 640 pixels wide picture as "x y r g b".
@@ -137,6 +144,26 @@ picture_at()
     <(rgb "$4" "$size+$2+$3") |
     awk '$4 == 255 { total++; if (($1 - $5) ^ 2 <= 64 && ($2 - $6) ^ 2 <= 64 && ($3 - $7) ^ 2 <= 64) matched++ }
       END { print matched + 0, total + 0 }'
+}
+
+# white SHOT X Y: whether the screenshot is white at (X, Y), SDL's y.
+white()
+{
+  [ "$(/usr/bin/convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | xargs)" = "255 255 255" ]
+}
+
+# name_entry NAME: waits until the name-entry bubble, over the bottom of the
+# playfield, is fully open; the screenshot is $work/NAME.png.
+name_entry()
+{
+  for _ in $(seq 40); do
+    /usr/bin/import -window root "$work/$1.png" 2>/dev/null
+    white "$work/$1.png" 214 440 && { keep "$1"; return 0; }
+    sleep 0.25
+  done
+  keep "$1"
+  fail "$1: no name entry"
+  return 1
 }
 
 # keep NAME: the screenshot $work/NAME.png, for a person to look at when asked for.

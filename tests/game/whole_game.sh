@@ -85,19 +85,25 @@ found()
 # radius, centred by half a letter on the game's point.
 radius="$(member "$build/data/spinning_string.txt" distance)"
 
-# spins NAME LETTER CENTRE_Y: waits until the screen shows the letter of the
+# spins NAME LETTER CENTRE_Y: whether the screen shows the letter of the
 # spinning string (a picture of _font_sprites_*) somewhere on its circle
-# about (320, CENTRE_Y); the screenshot is $work/NAME.png.
+# about (320, CENTRE_Y) in one of ten screenshots taken 0.3 s apart, all
+# taken first: looking for the letter takes longer than "Game Over... " may
+# stay on screen; the screenshot that shows it is $work/NAME.png.
 spins()
 {
-  local picture width height result=""
+  local picture width height result="" shot
   case "$2" in
     [a-z]) picture="_font_sprites_lowercase_letters/$2" ;;
     *) picture="_font_sprites_uppercase_letters/$2" ;;
   esac
   read -r width height <<<"$(/usr/bin/identify -format '%w %h' "$build/data/$picture.png")"
-  for _ in $(seq 10); do
-    /usr/bin/import -window root "$work/$1.png" 2>/dev/null
+  for shot in $(seq 10); do
+    /usr/bin/import -window root "$work/$1_$shot.png" 2>/dev/null
+    sleep 0.3
+  done
+  for shot in $(seq 10); do
+    cp "$work/$1_$shot.png" "$work/$1.png"
     result="$(awk -v r="$radius" -v x="$((320 - width / 2))" -v y="$(($3 - height / 2))" -v h="$height" 'BEGIN {
         for (a = 0; a < 3600; a++) {
           t = a / 10 * atan2(0, -1) / 180
@@ -106,7 +112,6 @@ spins()
         }
       }' | best_place "$picture" "$work/$1.png")"
     found "$result" && { keep "$1"; return 0; }
-    sleep 0.3
   done
   keep "$1"
   fail "$1: the spinning $2 is not on its circle about (320, $3): best $result"
@@ -142,26 +147,6 @@ motion()
   fi
 }
 
-# white SHOT X Y: whether the screenshot is white at (X, Y), SDL's y.
-white()
-{
-  [ "$(/usr/bin/convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | xargs)" = "255 255 255" ]
-}
-
-# name_entry NAME: waits until the name-entry bubble, over the bottom of the
-# playfield, is fully open.
-name_entry()
-{
-  for _ in $(seq 40); do
-    /usr/bin/import -window root "$work/$1.png" 2>/dev/null
-    white "$work/$1.png" 214 440 && { keep "$1"; return 0; }
-    sleep 0.25
-  done
-  keep "$1"
-  fail "$1: no name entry"
-  return 1
-}
-
 # spoil_table: a table that only a save at the end can mend.
 spoil_table()
 {
@@ -169,16 +154,7 @@ spoil_table()
 }
 
 # --- A game that rescues kittens: name entry, then the highscore table.
-tabby='.best_kittens="9"
-.kittens="14"
-.ice="4"
-.frozen_kittens="6"
-.lines="1"
-.start_level="0"
-.end_level="1"
-.name="Tabby Cat"
-
-'
+rescue_table tabby 0 1 "Tabby Cat"
 
 run highscore
 play_button
