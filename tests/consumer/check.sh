@@ -38,7 +38,7 @@ includedir="$(pkg-config --variable=includedir zelwickUtil)/zelwick"
 headers=("$includedir"/*.h)
 for header in "${headers[@]}"; do
   echo "#include <$(basename "$header")>" |
-    c++ -std=c++11 -fsyntax-only -Wall -Wextra -Werror $(pkg-config --cflags "${modules[@]}") -x c++ - \
+    c++ -std=c++11 -fsyntax-only -Wall -Wextra -Werror $(pkg-config --cflags zelwickUtil) -x c++ - \
       >"$work/log" 2>&1 || fail "$header does not compile by itself"
 done
 echo "The ${#headers[@]} headers in $includedir compile on their own"
@@ -46,8 +46,9 @@ echo "The ${#headers[@]} headers in $includedir compile on their own"
 cmake -S "$here" -B "$work/cmake" "${cmake_options[@]}" >"$work/log" 2>&1 || fail "configuring with find_package(zelwick)"
 cmake --build "$work/cmake" >"$work/log" 2>&1 || fail "building with find_package(zelwick)"
 mkdir "$work/pkg-config"
+# zelwickPlay alone: it requires zelwickTexture and zelwickUtil.
 c++ -Wall -Wextra -Werror "$here/consumer.cpp" -o "$work/pkg-config/consumer" \
-  $(pkg-config --cflags --libs "${modules[@]}" sdl gl glu) "${rpath[@]}" >"$work/log" 2>&1 ||
+  $(pkg-config --cflags --libs zelwickPlay sdl gl glu) "${rpath[@]}" >"$work/log" 2>&1 ||
   fail "building with pkg-config"
 
 # Run from here, where the consumer's data files are.
