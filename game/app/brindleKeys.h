@@ -60,7 +60,6 @@ enum brindlePAD
 	brindlePAD__PRESS = 1 << 8,
 	brindlePAD__BACK = 1 << 9
 };
-const unsigned int brindlePAD__ALL = (1u << 10) - 1;
 
 // The held keys come from the modifier state that SDL keeps with every key
 // event, not from remembered presses: a screen drops the events of its
