@@ -81,13 +81,9 @@ start "$brindle"
 shows_button title title_dialog_buttons.txt mPlay $title_x $title_y
 
 # Up from Play to ">" ("<" is disabled at level 0), A: level 1.
-level_x=$((title_x + $(member "$build/data/title_dialog.txt" difficulty_x_off) \
-  + $(member "$build/data/starting_difficulty_dialog.txt" level_x_off)))
-level_y=$((title_y + $(member "$build/data/title_dialog.txt" difficulty_y_off) \
-  + $(member "$build/data/starting_difficulty_dialog.txt" level_y_off)))
 dpad up
 A
-shows level_1 "$(glyph 1)" $((level_x + 6 * 8)) $level_y
+shows_level level_1 1
 # Down to the music switch below ">", left to Play, A: the game.
 dpad down
 dpad left

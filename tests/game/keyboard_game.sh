@@ -78,12 +78,8 @@ press Escape
 highlighted title_from_table title_dialog_buttons.txt mPlay $title_x $title_y
 
 # ">" raises the starting level: "Level 1" under the level question.
-level_x=$((title_x + $(member "$build/data/title_dialog.txt" difficulty_x_off) \
-  + $(member "$build/data/starting_difficulty_dialog.txt" level_x_off)))
-level_y=$((title_y + $(member "$build/data/title_dialog.txt" difficulty_y_off) \
-  + $(member "$build/data/starting_difficulty_dialog.txt" level_y_off)))
 press greater
-shows level_1 "$(glyph 1)" $((level_x + 6 * 8)) $level_y
+shows_level level_1 1
 
 # Return on Play: the game, at level 1 ("Level 1 (15)" on the status panel).
 press Return

@@ -256,6 +256,17 @@ notification_y=36
 status_x=212
 status_y=400
 
+# shows_level NAME LEVEL: waits until the title's starting difficulty dialog
+# shows "Level LEVEL" (a level of one digit).
+shows_level()
+{
+  local x=$((title_x + $(member "$build/data/title_dialog.txt" difficulty_x_off) \
+    + $(member "$build/data/starting_difficulty_dialog.txt" level_x_off)))
+  local y=$((title_y + $(member "$build/data/title_dialog.txt" difficulty_y_off) \
+    + $(member "$build/data/starting_difficulty_dialog.txt" level_y_off)))
+  shows "$1" "$(glyph "$2")" $((x + 6 * 8)) $y
+}
+
 # finish NAME: the verdict, as the script's exit status.
 finish()
 {
