@@ -29,6 +29,8 @@ void brindle2Highlight::Gather()
 
 brindle2Buttons* brindle2Highlight::ListOf(int p_place, unsigned char* p_button) const
 {
+	if (p_place < 0)
+		return nullptr;
 	int first = 0;
 	for (int list = 0; list < m_noOfLists; ++list)
 	{

@@ -42,7 +42,8 @@ private:
 
 	// The places of every button of the lists, in list order.
 	void Gather();
-	// The list that holds a place, and the place's button in it.
+	// The list that holds a place, and the place's button in it; none for
+	// brindleHIGHLIGHT__NONE.
 	brindle2Buttons* ListOf(int p_place, unsigned char* p_button) const;
 	// The place drawn as hovered, or brindleHIGHLIGHT__NONE.
 	int Hovered() const;
