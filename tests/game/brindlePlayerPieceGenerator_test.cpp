@@ -330,6 +330,9 @@ TEST_F(brindlePlayerPieceGeneratorTest, TheSpawnPositionIsCheckedAgainstEverySha
 			pointers[piece] = shapes[piece].get();
 		}
 		m_world.WriteGeneratorDefinition({ { "spawn_x", std::to_string(c.spawnX) }, { "spawn_y", std::to_string(c.spawnY) } });
+		// A line is dealt: these shapes do not fit the square's own preview grid.
+		ScriptedRandom::Clear();
+		ScriptedRandom::Piece(brindlePIECE_TYPE__LINE);
 		RecordedLines(m_world.Errors());
 		EXPECT_EQ(c.message, Thrown([&] {
 			brindlePlayerPieceGenerator generator(&m_world.Font(), &m_world.World().Tiles(), pointers, FIELD_WIDTH, FIELD_HEIGHT); }));
