@@ -120,6 +120,10 @@ void brindlePlayerStatus::Update(Uint32)
 
 void brindlePlayerStatus::CountResolution()
 {
+	// A piece that landed without clearing anything leaves nothing to count,
+	// as in play.
+	if (!m_pending && m_eliminations->First() == NULL)
+		return;
 	m_pending = false;
 	CountEliminations();
 }
