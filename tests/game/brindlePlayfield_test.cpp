@@ -81,6 +81,54 @@ TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
 	}
 }
 
+// A game saved part-way through a resolution: Settle ends it at once, where
+// the frames would have, silently, whichever phase it had reached.
+TEST(brindlePlayfieldTest, SettleEndsAResolutionAtOnceAsTheFramesWould)
+{
+	struct Case
+	{
+		const char* name;
+		BoardPicture before;
+		BoardPicture after;
+		std::string record;
+	};
+	const Case cases[] =
+	{
+		{ "nothing to resolve", { "IIIIKIIIII" }, { "IIIIKIIIII" }, "" },
+		{ "a column with gaps",
+			{ "F.........", ALL_EMPTY, "I.........", "K.........", ALL_EMPTY, "F.........", "I........." },
+			{ ALL_EMPTY, ALL_EMPTY, "F.........", "I.........", "K.........", "F.........", "I........." }, "" },
+		{ "melt, fall, rescue, fall",
+			{ "IIII......", "KKKK......", "IIIIFIIIII" }, { ALL_EMPTY, ALL_EMPTY, "IIII......" }, "I9 F1 K5" },
+		{ "two groups at once, and what they held falls",
+			{ "KKKKK.....", "IIIIIIIII.", "KKKKKK...." }, { ALL_EMPTY, ALL_EMPTY, "IIIIIIIII." }, "K6 K5" },
+	};
+	// Frames of the resolution that run before it is settled.
+	const int framesBefore[] = { 0, 1, 3, 12 };
+	for (const Case& c : cases)
+		for (int frames : framesBefore)
+		{
+			SCOPED_TRACE(std::string(c.name) + ", after " + std::to_string(frames) + " frames");
+			GameplayWorld world;
+			world.Build(c.before);
+			for (int frame = 0; frame < frames; ++frame)
+			{
+				world.Playfield().Update(ONE_ROW / 4);
+				world.Playfield().Render(ONE_ROW / 4);
+			}
+			Mix_HaltChannel(-1);
+			world.Playfield().Settle();
+			EXPECT_FALSE(world.Playfield().Busy());
+			EXPECT_EQ(c.after, Picture(world.Playfield()));
+			EXPECT_EQ(c.record, Record(world.Eliminations()));
+			EXPECT_TRUE(SoundsPlaying(PLAYFIELD_SOUNDS).empty());
+			// Nothing is left to fall, vanish or resolve, and sounds play on afterwards.
+			EXPECT_EQ(0, Resolve(world.Playfield(), ONE_ROW));
+			EXPECT_EQ(c.after, Picture(world.Playfield()));
+			EXPECT_TRUE(RecordedLines(world.Errors()).empty());
+		}
+}
+
 TEST(brindlePlayfieldTest, AFifthKittenBesideFourRescuesAllFive)
 {
 	GameplayWorld world;
