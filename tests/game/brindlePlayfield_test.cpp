@@ -36,18 +36,16 @@ namespace
 	{
 		return !TestWindow::PixelIs(p_x, p_y, 0, 0, 0, 4);
 	}
-}
 
-TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
-{
-	struct Case
+	// Landings and where their resolution ends.
+	struct Landing
 	{
 		const char* name;
 		BoardPicture before;
 		BoardPicture after;
 		std::string record;
 	};
-	const Case cases[] =
+	const Landing LANDINGS[] =
 	{
 		{ "a full row holding a kitten does not melt", { "IIIIKIIIII" }, { "IIIIKIIIII" }, "" },
 		{ "four kittens stay", { "KKKK......" }, { "KKKK......" }, "" },
@@ -68,7 +66,11 @@ TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
 		{ "two groups at once are two records, and what they held falls",
 			{ "KKKKK.....", "IIIIIIIII.", "KKKKKK...." }, { ALL_EMPTY, ALL_EMPTY, "IIIIIIIII." }, "K6 K5" },
 	};
-	for (const Case& c : cases)
+}
+
+TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
+{
+	for (const Landing& c : LANDINGS)
 	{
 		SCOPED_TRACE(c.name);
 		GameplayWorld world;
@@ -85,27 +87,9 @@ TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
 // the frames would have, silently, whichever phase it had reached.
 TEST(brindlePlayfieldTest, SettleEndsAResolutionAtOnceAsTheFramesWould)
 {
-	struct Case
-	{
-		const char* name;
-		BoardPicture before;
-		BoardPicture after;
-		std::string record;
-	};
-	const Case cases[] =
-	{
-		{ "nothing to resolve", { "IIIIKIIIII" }, { "IIIIKIIIII" }, "" },
-		{ "a column with gaps",
-			{ "F.........", ALL_EMPTY, "I.........", "K.........", ALL_EMPTY, "F.........", "I........." },
-			{ ALL_EMPTY, ALL_EMPTY, "F.........", "I.........", "K.........", "F.........", "I........." }, "" },
-		{ "melt, fall, rescue, fall",
-			{ "IIII......", "KKKK......", "IIIIFIIIII" }, { ALL_EMPTY, ALL_EMPTY, "IIII......" }, "I9 F1 K5" },
-		{ "two groups at once, and what they held falls",
-			{ "KKKKK.....", "IIIIIIIII.", "KKKKKK...." }, { ALL_EMPTY, ALL_EMPTY, "IIIIIIIII." }, "K6 K5" },
-	};
 	// Frames of the resolution that run before it is settled.
 	const int framesBefore[] = { 0, 1, 3, 12 };
-	for (const Case& c : cases)
+	for (const Landing& c : LANDINGS)
 		for (int frames : framesBefore)
 		{
 			SCOPED_TRACE(std::string(c.name) + ", after " + std::to_string(frames) + " frames");
