@@ -204,6 +204,11 @@ void brindle2TitleDialog::SoundFx(bool p_on)
 	ShowSwitch(p_on, SCREEN_DISABLE_SOUND_FX, SCREEN_ENABLE_SOUND_FX);
 }
 
+void brindle2TitleDialog::Fullscreen(bool p_on)
+{
+	ShowSwitch(p_on, SCREEN_DISABLE_FULLSCREEN, SCREEN_ENABLE_FULLSCREEN);
+}
+
 void brindle2TitleDialog::Prepare()
 {
 	m_buttons->Unhover();
