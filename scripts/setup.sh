@@ -19,7 +19,7 @@ play=(
 )
 test=(
   libgtest-dev clang libclang-rt-14-dev zlib1g-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   desktop-file-utils appstream man-db
 )
 package=(dpkg-dev file)
