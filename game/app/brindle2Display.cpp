@@ -19,9 +19,10 @@ brindle2Display::brindle2Display(brindle2Preferences* p_preferences, zelStringQu
 	m_pictureRectangle(), m_fullscreen(false), m_windowed(), m_covering(false), m_errorStrings(p_errorStrings)
 {
 	OpenWindow();
-	m_picture = new brindle2OffscreenPicture(m_errorStrings);
 	if (m_preferences->FullscreenEnabled())
 		Fullscreen(true);
+	// Last, so that nothing after it can fail and leave it behind.
+	m_picture = new brindle2OffscreenPicture(m_errorStrings);
 }
 
 brindle2Display::~brindle2Display()

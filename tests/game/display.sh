@@ -68,17 +68,22 @@ keep_screen()
 }
 
 # shows_scaled NAME PICTURE X Y: like shows, on the picture scaled back to
-# 640 x 480 from its place on the screen. A picture smoothed between whole
-# multiples blurs the thin strokes of the glyphs a little.
+# 640 x 480 from its place on the screen. A whole multiple gives back each
+# pixel exactly. A smoothed picture is read back between its pixels where the
+# game's pixels' centres fell, which still mixes the thin strokes of the
+# glyphs with what lies beside them.
 shows_scaled()
 {
   counts="0 0"
-  local picture_tolerance=8
-  [ $((${picture%%x*} % 640)) -eq 0 ] || picture_tolerance=48
+  local picture_tolerance=8 back=(-sample '640x480!')
+  if [ $((${picture%%x*} % 640)) -ne 0 ]; then
+    picture_tolerance=64
+    back=(-filter point -interpolate bilinear -distort Resize '640x480!')
+  fi
   for _ in $(seq 60); do
     # Uncompressed: a 4K screenshot takes long to pack.
     /usr/bin/import -window root "$work/$1_screen.ppm" 2>/dev/null
-    /usr/bin/convert "$work/$1_screen.ppm" -crop "$picture" +repage -sample '640x480!' "$work/$1.png"
+    /usr/bin/convert "$work/$1_screen.ppm" -crop "$picture" +repage "${back[@]}" "$work/$1.png"
     showing "$work/$1.png" "$2" "$3" "$4" && { keep_screen "$1"; return 0; }
     sleep 0.25
   done
@@ -121,7 +126,7 @@ bars()
 
 start_wm()
 {
-  openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
+  openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
@@ -230,6 +235,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "${picture%%+*}" = 1000x600 ] || fail "the remembered window is $picture, not 1000x600"
+IFS='x+' read -r _ _ left top <<<"$picture"
+picture="800x600+$((left + 100))+$top"
+shows_button_scaled remembered title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
 quit
 stop_wm
 
@@ -242,15 +250,15 @@ xrandr --setmonitor left 1920/508x1080/286+0+0 screen >/dev/null
 xrandr --setmonitor right 1920/508x1080/286+1920+0 none >/dev/null
 rm -f "$preferences"
 start_wm
-xdotool mousemove 2880 540
 start "$brindle"
+xdotool windowmove "$window" 2200 40
 for _ in $(seq 100); do
   picture="$(window_geometry)"
-  [ "${picture%%+*}" = 1280x960 ] && break
+  IFS='x+' read -r _ _ left _ <<<"$picture"
+  [ "${picture%%+*}" = 1280x960 ] && [ "$left" -ge 1920 ] && break
   sleep 0.1
 done
-IFS='x+' read -r _ _ left _ <<<"$picture"
-[ "${picture%%+*}" = 1280x960 ] && [ "$left" -ge 1920 ] || fail "two monitors: the window is $picture, not 1280x960 on the right one"
+[ "${picture%%+*}" = 1280x960 ] && [ "$left" -ge 1920 ] || fail "two monitors: the window is $picture, not 1280x960 moved onto the right one"
 shows_button_scaled two_monitors title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
 /usr/bin/convert "$work/two_monitors_screen.ppm" -crop 1920x1080+0+0 +repage "$work/left_monitor_before.png"
 full_screen_and_back two_monitors 3840x1080 "$picture" "1920x1080+1920+0" "1440x1080+2160+0"

@@ -260,7 +260,7 @@ sleep 1
 shows_button title_refused_switch title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
 quit
 extra_preload=""
-expect_file "the output when full screen is refused at the switch" "$without_fullscreen$too_few" "$work/stdout"
+expect_file "the output when full screen is refused at the switch" "$too_few$without_fullscreen" "$work/stdout"
 grep -q '^.fullscreen="no"$' "$preferences" || fail "a refused full screen stays chosen"
 
 # --- Keys count only once a screen is fully shown: Ctrl+Q during a slow
