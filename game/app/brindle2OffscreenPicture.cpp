@@ -110,19 +110,41 @@ void brindle2OffscreenPicture::Target()
 void brindle2OffscreenPicture::Show(int p_windowWidth, int p_windowHeight, const brindleRectangle_struct& p_picture)
 {
 	m_bindFramebuffer(GL_FRAMEBUFFER_EXT, 0);
-	glViewport(0, 0, p_windowWidth, p_windowHeight);
-	glClearColor(BAR_RED, BAR_GREEN, BAR_BLUE, 1.0f);
-	glClear(GL_COLOR_BUFFER_BIT);
-	glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-	// OpenGL counts up from the window's bottom; the projection stays the
-	// picture's own.
-	glViewport(p_picture.x, p_windowHeight - p_picture.y - p_picture.height, p_picture.width, p_picture.height);
+	// OpenGL counts up from the window's bottom.
+	const int bottom = p_windowHeight - p_picture.y - p_picture.height;
+	ClearBars(p_windowWidth, p_windowHeight, p_picture.x, bottom, p_picture.width, p_picture.height);
+	// The projection stays the picture's own.
+	glViewport(p_picture.x, bottom, p_picture.width, p_picture.height);
 	// Whatever texture the game had bound stays bound for it.
 	GLint bound = 0;
 	glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
 	Filtering(WholeMultiple(p_picture) ? GL_NEAREST : GL_LINEAR);
 	DrawQuad();
 	glBindTexture(GL_TEXTURE_2D, (GLuint)bound);
+}
+
+void brindle2OffscreenPicture::ClearBars(int p_windowWidth, int p_windowHeight, int p_x, int p_y, int p_width, int p_height)
+{
+	// Only the bars: clearing under the picture too would cost a software
+	// renderer a whole window of pixels a frame for nothing.
+	const int bars[4][4] =
+	{
+		{ 0, 0, p_x, p_windowHeight },
+		{ p_x + p_width, 0, p_windowWidth - p_x - p_width, p_windowHeight },
+		{ 0, 0, p_windowWidth, p_y },
+		{ 0, p_y + p_height, p_windowWidth, p_windowHeight - p_y - p_height }
+	};
+	glClearColor(BAR_RED, BAR_GREEN, BAR_BLUE, 1.0f);
+	glEnable(GL_SCISSOR_TEST);
+	for (const auto& bar : bars)
+	{
+		if (bar[2] <= 0 || bar[3] <= 0)
+			continue;
+		glScissor(bar[0], bar[1], bar[2], bar[3]);
+		glClear(GL_COLOR_BUFFER_BIT);
+	}
+	glDisable(GL_SCISSOR_TEST);
+	glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 void brindle2OffscreenPicture::Filtering(GLint p_filter)

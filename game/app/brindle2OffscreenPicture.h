@@ -34,6 +34,8 @@ private:
 	brindle2OffscreenPicture& operator=(const brindle2OffscreenPicture&) = delete;
 
 	void LoadFunctions(zelStringQueue* p_errorStrings);
+	// The window around the picture (in OpenGL's window coordinates).
+	void ClearBars(int p_windowWidth, int p_windowHeight, int p_x, int p_y, int p_width, int p_height);
 	void Filtering(GLint p_filter);
 	void DrawQuad() const;
 
