@@ -27,7 +27,7 @@ source "$(dirname "$0")/dealing.sh"
 
 identifier="org.brindlekittens.brindle"
 extra_preload="$random_seed"
-export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG_LIMIT=1000000
+export BRINDLE_RANDOM_SEED=$rescue_seed BRINDLE_RANDOM_LOG_LIMIT=1000000
 export XDG_CONFIG_HOME="$work/config"
 export BRINDLE_RANDOM_LOG="$work/random"
 
