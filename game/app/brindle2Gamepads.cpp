@@ -150,7 +150,10 @@ void brindle2Gamepads::OpenPads()
 		const char* name = SDL_JoystickName(pad);
 		m_layoutOfPad[pad] = LayoutFor(name != NULL ? name : "");
 	}
-	SDL_JoystickEventState(SDL_ENABLE);
+	// Joystick events are on from SDL's start. SDL_JoystickEventState is
+	// not asked: setting an event state in SDL 1.2 throws away every event
+	// pending, a window manager's resize of the window going full screen
+	// among them.
 }
 
 unsigned int brindle2Gamepads::NoOfPads() const
