@@ -12,6 +12,7 @@
 const char brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES[] = "(brindle2Preferences::[constructor]) unable to open the preferences definition";
 const char brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES[] = "(brindle2Preferences::[constructor]) the preferences definition does not contain the members necessary to define the preferences";
 const char brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES[] = "(brindle2Preferences::Save) unable to save the preferences definition";
+const char brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT[] = "(brindle2Preferences::Save) the preferences definition could not be read to its end, so it is kept as it was under another name";
 
 const char brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC[] = "music";
 const char brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX[] = "sound_fx";
@@ -33,7 +34,7 @@ namespace
 }
 
 brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
-	: m_errorStrings(p_errorStrings)
+	: m_damaged(false), m_errorStrings(p_errorStrings)
 {
 	SetDefaults();
 	const std::string fileName = FileName();
@@ -56,13 +57,11 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 		m_soundFx = soundFx;
 		m_fullscreen = fullscreen;
 	}
-	catch (const char* p_message)
+	catch (const char*)
 	{
-		// The list records every other failure itself, but not a file that
-		// ends part-way through its members, which would otherwise go unseen.
-		if (p_message == zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY)
-			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES, fileName.c_str());
+		// Recorded by the reader, with the file's name.
 		SetDefaults();
+		m_damaged = true;
 	}
 }
 
@@ -115,11 +114,20 @@ void brindle2Preferences::Save()
 {
 	const std::string fileName = FileName();
 	brindle2AtomicFile file(fileName.c_str());
+	if (m_damaged)
+		file.KeepOriginal();
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC, YesOrNo(m_music));
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX, YesOrNo(m_soundFx));
 	file.Print(".%s=\"%s\"", brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN, YesOrNo(m_fullscreen));
 	if (!file.Commit())
+	{
 		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES, fileName.c_str());
+		return;
+	}
+	if (!file.OriginalCopy().empty())
+		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT, fileName.c_str(),
+			file.OriginalCopy().c_str());
+	m_damaged = false;
 }
 
 void brindle2Preferences::SetDefaults()

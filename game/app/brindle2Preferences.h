@@ -9,6 +9,9 @@ class zelStringQueue;
 extern const char brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES[];
 extern const char brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES[];
 extern const char brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES[];
+// Recorded by the first save after a file that could not be read to its
+// end, with the file's name and the name it is kept under.
+extern const char brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT[];
 
 extern const char brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC[];
 extern const char brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX[];
@@ -17,7 +20,8 @@ extern const char brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN[];
 // The player's choices kept between runs, in a file of the working directory
 // (the game makes the preferences folder the working directory first).
 // Nothing here throws: a problem leaves the defaults or the old file and a
-// line on the error-string queue.
+// line on the error-string queue. A file that could not be read to its end
+// is not lost to the defaults: the first save keeps it beside the new one.
 class brindle2Preferences
 {
 public:
@@ -44,6 +48,8 @@ private:
 	bool m_music;
 	bool m_soundFx;
 	bool m_fullscreen;
+	// The file could not be read to its end and is not saved over yet.
+	bool m_damaged;
 	zelStringQueue* m_errorStrings;
 };
 

@@ -18,6 +18,7 @@
 #include "brindlePlayer.h"
 #include "brindlePlayerPieceGenerator.h"
 #include "brindlePlayerStatus.h"
+#include "brindleQuitSignals.h"
 #include "tallowSpinningString.h"
 
 #include "zelHighLevelList.h"
@@ -82,7 +83,7 @@ namespace
 
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0), m_ticks(0),
-	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false),
+	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false), m_started(false),
 	m_play(), m_errorStrings(p_errorStrings)
 {
 	EmptyResources();
@@ -98,6 +99,7 @@ brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 		ReleaseResources(true);
 		throw;
 	}
+	m_started = true;
 }
 
 brindleGame::~brindleGame() noexcept(false)
@@ -157,6 +159,9 @@ void brindleGame::ReadGameDefinition()
 
 void brindleGame::InitialiseResources(bool p_createPreferences)
 {
+	// The display first: without one, its name is all the player needs to
+	// read, not also what the preferences file lacked.
+	StartVideo();
 	if (p_createPreferences)
 	{
 		ChangeToPreferencesFolder();
@@ -167,11 +172,18 @@ void brindleGame::InitialiseResources(bool p_createPreferences)
 	CreateResources();
 }
 
-void brindleGame::OpenWindowAndAudio()
+void brindleGame::StartVideo()
 {
 	// Video alone: a machine without a usable audio device still plays.
-	if (SDL_Init(SDL_INIT_VIDEO) != 0)
-		ThrowSDLError();
+	if (SDL_Init(SDL_INIT_VIDEO) == 0)
+		return;
+	const std::string failure = VideoFailure(SDL_GetError());
+	SDL_SetError("%s", failure.c_str());
+	ThrowSDLError();
+}
+
+void brindleGame::OpenWindowAndAudio()
+{
 	SetGLAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SetGLAttribute(SDL_GL_DEPTH_SIZE, 16);
 	SetGLAttribute(SDL_GL_RED_SIZE, 8);
@@ -312,7 +324,8 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 {
 	if (m_preferences != NULL)
 	{
-		SavePreferences();
+		if (m_started)
+			SavePreferences();
 		if (p_deletePreferences)
 			Destroy(m_preferences);
 	}
@@ -364,8 +377,11 @@ void brindleGame::SaveAndDestroyHighscores()
 		return;
 	try
 	{
-		ChangeToPreferencesFolder();
-		m_highscores->Save();
+		if (m_started)
+		{
+			ChangeToPreferencesFolder();
+			m_highscores->Save();
+		}
 	}
 	catch (const char*)
 	{
@@ -446,6 +462,12 @@ void brindleGame::Run()
 bool brindleGame::TakesInput(int p_result) const
 {
 	return p_result == SCREEN_NONE && m_fadeState == brindleFADE_STATE__SHOWN;
+}
+
+void brindleGame::TakeQuitSignal(int& p_result) const
+{
+	if (QuitSignalled() && TakesInput(p_result))
+		p_result = SCREEN_QUIT;
 }
 
 void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) const
@@ -556,6 +578,7 @@ int brindleGame::ScreenLoop(brindleSCREEN p_screen)
 			else if (result == SCREEN_NONE)
 				result = Click(p_screen, x, y);
 		}
+		TakeQuitSignal(result);
 		if (result != SCREEN_NONE)
 			FadeOut();
 

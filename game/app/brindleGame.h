@@ -162,6 +162,8 @@ private:
 	void EmptyResources();
 	void InitialiseResources(bool p_createPreferences);
 	void ReleaseResources(bool p_deletePreferences);
+	// Starts SDL's video; a display that cannot be opened is named.
+	void StartVideo();
 	void OpenWindowAndAudio();
 	// Opens the audio device, or records once that the game plays in silence.
 	void OpenAudio();
@@ -227,6 +229,10 @@ private:
 	// Where the pointer already is when a screen starts, before it moves.
 	void PlaceCursorAtPointer();
 	bool TakesInput(int p_result) const;
+	// A quit signal (brindleQuitSignals.h) ends the screen as Command+Q does;
+	// one that comes during a fade waits for the next screen to show, where
+	// a key would be lost.
+	void TakeQuitSignal(int& p_result) const;
 	// Milliseconds since p_ticks, which becomes now.
 	static Uint32 Elapsed(Uint32& p_ticks);
 
@@ -264,6 +270,10 @@ private:
 	double m_width;
 	unsigned short m_delay;
 	bool m_withoutSoundRecorded;
+	// Every resource was made once. Until then nothing is saved: a start
+	// that failed may have read, or changed, what the player did not choose
+	// (a full-screen choice given up for a display that was not there).
+	bool m_started;
 	brindlePlay_struct m_play;
 	zelStringQueue* m_errorStrings;
 };

@@ -38,6 +38,7 @@ int brindleGame::PlayScreen()
 		while (SDL_PollEvent(&event))
 			if (TakesInput(m_play.result))
 				HandlePlayEvent(event);
+		TakeQuitSignal(m_play.result);
 		PauseIfAwayWhenShown();
 		if (m_play.result != SCREEN_NONE && m_fadeState != brindleFADE_STATE__FADING_OUT)
 		{

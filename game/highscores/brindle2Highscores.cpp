@@ -29,6 +29,7 @@ const char brindle2HIGHSCORES_ERROR__BEST_CHAIN_ABOVE_KITTENS[] = "(brindle2High
 const char brindle2HIGHSCORES_ERROR__END_LEVEL_BELOW_START_LEVEL[] = "(brindle2Highscores::[constructor]) the level at which the game ended is < the level at which the game started";
 const char brindle2HIGHSCORES_ERROR__TOO_FEW_HIGHSCORES[] = "(brindle2Highscores::[constructor]) too few highscores in the list of highscores";
 const char brindle2HIGHSCORES_ERROR__UNABLE_TO_SAVE[] = "(brindle2Highscores::Save) unable to save the list of highscores";
+const char brindle2HIGHSCORES_ERROR__DAMAGED_LIST_KEPT[] = "(brindle2Highscores::Save) the list of highscores could not be read to its end, so it is kept as it was under another name";
 
 const char brindle2HIGHSCORES_DEFINITION_MEMBER__X_OFF[] = "x_off";
 const char brindle2HIGHSCORES_DEFINITION_MEMBER__Y_OFF[] = "y_off";
@@ -76,7 +77,7 @@ namespace
 brindle2Highscores::brindle2Highscores(zelplayTiledBackground* p_parentTiledBackground, zelplaySprite* p_kittenSprite,
 	zelplaySprite* p_kittenShadowSprite, unsigned char p_noOfLevels, zelStringQueue* p_errorStrings,
 	const brindle2HighscoresFolders_struct& p_folders)
-	: m_ready(false), m_bubble(NULL), m_buttons(NULL), m_kittenXOffset(0), m_kittenYOffset(0), m_shadowXOffset(0),
+	: m_ready(false), m_damaged(false), m_bubble(NULL), m_buttons(NULL), m_kittenXOffset(0), m_kittenYOffset(0), m_shadowXOffset(0),
 	m_shadowYOffset(0), m_kitten(NULL), m_kittenShadow(NULL), m_errorStrings(p_errorStrings), m_folders(p_folders)
 {
 	m_folders.changeToResourcesFolder();
@@ -153,7 +154,10 @@ void brindle2Highscores::InputHighscores(unsigned char p_noOfLevels)
 	brindle2DataFile file(fileName.c_str(), m_errorStrings);
 	unsigned int loaded = 0;
 	if (file.OpenIfPresent(brindle2HIGHSCORES_ERROR__UNABLE_TO_OPEN_LIST))
+	{
 		loaded = InputHighscores(file, list);
+		m_damaged = !file.Exhausted();
+	}
 	if (loaded < brindle2HIGHSCORES_NO_OF_HIGHSCORES)
 		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2HIGHSCORES_ERROR__TOO_FEW_HIGHSCORES, fileName.c_str());
 }
@@ -283,10 +287,13 @@ const brindle2Highscore_struct& brindle2Highscores::Highscore(unsigned char p_po
 	return m_highscores[p_position];
 }
 
-void brindle2Highscores::Save() const
+void brindle2Highscores::Save()
 {
 	const std::string fileName = FileName();
 	brindle2AtomicFile file(fileName.c_str());
+	// The games after a damaged listing are not in the table, but stay the player's.
+	if (m_damaged)
+		file.KeepOriginal();
 	for (const brindle2Highscore_struct& highscore : m_highscores)
 	{
 		if (!highscore.in_use)
@@ -306,7 +313,14 @@ void brindle2Highscores::Save() const
 		file.Print(".%s=\"%s\"\n\n", brindle2HIGHSCORES_LIST_MEMBER__NAME, highscore.name);
 	}
 	if (!file.Commit())
+	{
 		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2HIGHSCORES_ERROR__UNABLE_TO_SAVE, fileName.c_str());
+		return;
+	}
+	if (!file.OriginalCopy().empty())
+		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2HIGHSCORES_ERROR__DAMAGED_LIST_KEPT, fileName.c_str(),
+			file.OriginalCopy().c_str());
+	m_damaged = false;
 }
 
 void brindle2Highscores::UpdateText()

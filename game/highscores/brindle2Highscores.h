@@ -26,6 +26,10 @@ extern const char brindle2HIGHSCORES_ERROR__BEST_CHAIN_ABOVE_KITTENS[];
 extern const char brindle2HIGHSCORES_ERROR__END_LEVEL_BELOW_START_LEVEL[];
 extern const char brindle2HIGHSCORES_ERROR__TOO_FEW_HIGHSCORES[];
 extern const char brindle2HIGHSCORES_ERROR__UNABLE_TO_SAVE[];
+// Recorded by the first save after a file that could not be read to its end
+// (a damaged listing, too many listings, a cut file), with the file's name
+// and the name it is kept under.
+extern const char brindle2HIGHSCORES_ERROR__DAMAGED_LIST_KEPT[];
 
 extern const char brindle2HIGHSCORES_DEFINITION_MEMBER__X_OFF[];
 extern const char brindle2HIGHSCORES_DEFINITION_MEMBER__Y_OFF[];
@@ -107,8 +111,10 @@ public:
 	const brindle2Highscore_struct& Highscore(unsigned char p_position) const;
 
 	// Writes the entries in use, best first, through a temporary file: a
-	// save that fails is recorded and leaves the old file whole.
-	void Save() const;
+	// save that fails is recorded and leaves the old file whole. The first
+	// save after a file that could not be read to its end keeps that file
+	// beside the new one (brindle2AtomicFile::KeepOriginal).
+	void Save();
 
 	void Render();
 	// Hover for the buttons; whether the point lies on one.
@@ -148,6 +154,8 @@ private:
 
 	brindle2Highscore_struct m_highscores[brindle2HIGHSCORES_NO_OF_HIGHSCORES];
 	bool m_ready;
+	// The file could not be read to its end and is not saved over yet.
+	bool m_damaged;
 	brindle2SpeechBubble* m_bubble;
 	brindle2Buttons* m_buttons;
 	unsigned short m_kittenXOffset;

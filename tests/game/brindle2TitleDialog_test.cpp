@@ -202,7 +202,7 @@ TEST_F(brindle2TitleDialogTest, AFailedConstructionLeavesNothingBehind)
 			brindle2TITLE_DIALOG_ERROR__INCOMPLETE_DEFINITION,
 			{ Quoted(brindle2TITLE_DIALOG_ERROR__INCOMPLETE_DEFINITION, "title_dialog.txt") }, 0 },
 		{ "a scroll of 0", [&] { Write("title_dialog.txt", Listing({ { "credits_scroll", "0" } })); },
-			zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "credits_scroll") }, 0 },
+			zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "credits_scroll"), Quoted(zelHLL_ERROR__OUT_OF_RANGE, "title_dialog.txt") }, 0 },
 		// Made last but one: everything before it must go again.
 		{ "no credits bubble", [] { unlink("credits_bubble.txt"); }, brindle2SPEECH_BUBBLE_ERROR__UNABLE_TO_OPEN_DEFINITION,
 			{ Quoted(brindle2SPEECH_BUBBLE_ERROR__UNABLE_TO_OPEN_DEFINITION, "credits_bubble.txt") }, 0 },
