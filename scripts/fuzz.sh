@@ -10,9 +10,9 @@ bash scripts/setup.sh
 cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
-# The readers of the data files get the time asked for; the preferences
-# reader and the escaping of printed lines, smaller, a third of it each.
-for target in listing_fuzz definition_fuzz preferences_fuzz terminal_text_fuzz; do
+# The readers of the data files get the time asked for; the readers of the
+# player's files and the escaping of printed lines, smaller, a third of it each.
+for target in listing_fuzz definition_fuzz preferences_fuzz highscores_fuzz terminal_text_fuzz; do
   corpus="build-fuzz/corpus-$target"
   mkdir -p "$corpus"
   time="$seconds"
@@ -21,6 +21,10 @@ for target in listing_fuzz definition_fuzz preferences_fuzz terminal_text_fuzz; 
     definition_fuzz)    cp tests/util/fixtures/*.hlld "$corpus"/ ;;
     preferences_fuzz)   printf '.music="no"\n.sound_fx="yes"\n.fullscreen="yes"' >"$corpus/preferences"
                         printf '.music="no"\n.sound_fx="no"\n.fulls' >"$corpus/cut"
+                        time=$(( (seconds + 2) / 3 )) ;;
+    highscores_fuzz)    for kittens in 70000 12 30; do
+                          printf '.best_kittens="5"\n.kittens="%s"\n.ice="1"\n.frozen_kittens="2"\n.lines="3"\n.start_level="0"\n.end_level="1"\n.name="Tabby"\n\n' "$kittens"
+                        done >"$corpus/table"
                         time=$(( (seconds + 2) / 3 )) ;;
     terminal_text_fuzz) printf 'pic\033]0;owned\007 K\303\244tzchen \342\235\204' >"$corpus/line"
                         time=$(( (seconds + 2) / 3 )) ;;
