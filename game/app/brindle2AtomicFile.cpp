@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brindle2AtomicFile.h"
 
+#include "brindle2ErrorStrings.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -103,7 +105,7 @@ namespace
 }
 
 brindle2AtomicFile::brindle2AtomicFile(const char* p_fileName)
-	: m_fileName(p_fileName), m_file(NULL), m_failed(false), m_keepOriginal(false)
+	: m_givenName(p_fileName), m_fileName(p_fileName), m_file(NULL), m_failed(false), m_keepOriginal(false)
 {
 	m_failed = !Open();
 }
@@ -244,6 +246,18 @@ bool brindle2AtomicFile::Commit()
 		fsync(directory);
 		close(directory);
 	}
+	return true;
+}
+
+bool brindle2AtomicFile::Commit(zelStringQueue* p_errorStrings, const char* p_unableToSave, const char* p_originalKept)
+{
+	if (!Commit())
+	{
+		brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, p_unableToSave, m_givenName.c_str());
+		return false;
+	}
+	if (!m_originalCopy.empty())
+		brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, p_originalKept, m_givenName.c_str(), m_originalCopy.c_str());
 	return true;
 }
 

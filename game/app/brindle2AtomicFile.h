@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+class zelStringQueue;
+
 // Writes a file (a name relative to the working directory, or a path) so
 // that it is never left truncated or empty, and so that it stays the file
 // the player set up:
@@ -43,6 +45,10 @@ public:
 	bool Commit();
 	// The name the original was kept under by Commit, or empty.
 	const std::string& OriginalCopy() const;
+	// Commit, saying how it went on the queue, each line with the name given
+	// to the constructor: p_unableToSave when it fails; p_originalKept, with
+	// the copy's name too, when it kept the original.
+	bool Commit(zelStringQueue* p_errorStrings, const char* p_unableToSave, const char* p_originalKept);
 
 private:
 	brindle2AtomicFile(const brindle2AtomicFile&) = delete;
@@ -53,6 +59,8 @@ private:
 	bool CopyOriginal();
 	void Discard();
 
+	// As given, for the player; then the file it leads to.
+	const std::string m_givenName;
 	std::string m_fileName;
 	std::string m_temporaryName;
 	std::string m_originalCopy;

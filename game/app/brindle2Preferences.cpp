@@ -119,15 +119,8 @@ void brindle2Preferences::Save()
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC, YesOrNo(m_music));
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX, YesOrNo(m_soundFx));
 	file.Print(".%s=\"%s\"", brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN, YesOrNo(m_fullscreen));
-	if (!file.Commit())
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES, fileName.c_str());
-		return;
-	}
-	if (!file.OriginalCopy().empty())
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT, fileName.c_str(),
-			file.OriginalCopy().c_str());
-	m_damaged = false;
+	if (file.Commit(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES, brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT))
+		m_damaged = false;
 }
 
 void brindle2Preferences::SetDefaults()

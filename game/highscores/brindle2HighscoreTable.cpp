@@ -134,15 +134,8 @@ void brindle2HighscoreTable::Save()
 			file.Print(".%s=\"%d\"\n", member.first, member.second);
 		file.Print(".%s=\"%s\"\n\n", brindle2HIGHSCORES_LIST_MEMBER__NAME, highscore.name);
 	}
-	if (!file.Commit())
-	{
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2HIGHSCORES_ERROR__UNABLE_TO_SAVE, fileName.c_str());
-		return;
-	}
-	if (!file.OriginalCopy().empty())
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2HIGHSCORES_ERROR__DAMAGED_LIST_KEPT, fileName.c_str(),
-			file.OriginalCopy().c_str());
-	m_damaged = false;
+	if (file.Commit(m_errorStrings, brindle2HIGHSCORES_ERROR__UNABLE_TO_SAVE, brindle2HIGHSCORES_ERROR__DAMAGED_LIST_KEPT))
+		m_damaged = false;
 }
 
 std::string brindle2HighscoreTable::FileName()
