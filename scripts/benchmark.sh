@@ -41,29 +41,30 @@ source tests/game/dealing.sh
 
 # Seed 1's pieces stacked flat, planned by tests/game/plan_game.py (fill):
 # nine rows high in the middle when the last of them lands.
-fill_plan='Left Left Left Left space
-x Left space
+fill_plan='x Left Left Left space
+Left space
 Right space
-x x Right Right Right Right space
-Right Right space
-space
-x Right Right Right Right Right space
-Left Left Left space
-Left Left space
-x Right space
 Right Right Right space
-x x Right Right Right Right space
-Right Right Right space
-x Left Left Left space
 x x x Right Right Right Right Right space
 Left space
+Left Left Left space
+Left Left space
+x x x Left Left Left space
+Right Right Right Right space
+Right space
+space
 Right Right space
+Left Left Left space
+Left space
+Right Right Right Right space
+Right Right Right Right space
+space
 Left Left Left Left space
-Left space
-x space
-x Right Right space
-Left space
-Left Left Left space'
+Right Right Right Right space
+Right Right Right Right space
+Right space
+Left Left space
+Left space'
 
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 XDG_CONFIG_HOME="$work/config"
 export BRINDLE_PROBE_FRAMES="$work/frames" BRINDLE_HEAP_COUNTS="$work/heap"

@@ -5,7 +5,8 @@
 #   setup.sh                 play and test: what a developer needs
 #   setup.sh play            building and playing the game, nothing more
 #   setup.sh test            the test tools (with the play set)
-#   setup.sh package         building the Debian package (with the play set)
+#   setup.sh package         building and checking the Debian packages (with the
+#                            play set)
 #   setup.sh art             the tools that regenerate data/ and the icons
 #   setup.sh valgrind        valgrind, for scripts/soak.sh --valgrind
 # Several sets may be named at once. Prints one line naming what it installs.
@@ -21,7 +22,7 @@ test=(
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream man-db
 )
-package=(dpkg-dev file)
+package=(dpkg-dev debhelper lintian file)
 valgrind=(valgrind)
 art=(librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-dejavu-core python3)
 

@@ -84,7 +84,7 @@ namespace
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0), m_ticks(0),
 	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false), m_started(false),
-	m_play(), m_errorStrings(p_errorStrings)
+	m_play(), m_savedGame(), m_gameSaved(false), m_errorStrings(p_errorStrings)
 {
 	EmptyResources();
 	srandom((unsigned int)time(NULL));
@@ -99,6 +99,7 @@ brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 		ReleaseResources(true);
 		throw;
 	}
+	ReadSavedGame();
 	m_started = true;
 }
 
@@ -444,6 +445,9 @@ void brindleGame::Run()
 		case SCREEN_PLAY:
 			state = PlayScreen();
 			break;
+		case SCREEN_RESUME:
+			state = ResumeScreen();
+			break;
 		case SCREEN_HIGHSCORES:
 			state = HighscoresScreen();
 			break;
@@ -533,6 +537,7 @@ int brindleGame::TitleScreen()
 	m_titleDialog->Prepare();
 	// A game may have switched them.
 	m_titleDialog->SoundFx(m_preferences->SoundFxEnabled());
+	m_titleDialog->Resumable(m_gameSaved);
 	// Also sets the difficulty levels back to it: a game raises them.
 	m_titleDialog->Level(m_startingLevel);
 	const int result = ScreenLoop(SCREEN_TITLE);
@@ -636,6 +641,7 @@ int brindleGame::TitleAction(int p_code)
 	switch (p_code)
 	{
 	case SCREEN_PLAY:
+	case SCREEN_RESUME:
 	case SCREEN_HOW_TO_PLAY:
 	case SCREEN_HIGHSCORES:
 	case SCREEN_QUIT:

@@ -4,6 +4,7 @@
 
 #include "brindle2Highscores.h"
 #include "brindle2PieceOffsets.h"
+#include "brindle2SavedGame.h"
 #include "brindleKeys.h"
 #include "brindlePlayfield.h"
 
@@ -58,6 +59,8 @@ enum brindleSCREEN
 	SCREEN_TITLE = 2,
 	SCREEN_HIGHSCORES = 3,
 	SCREEN_QUIT = 4,
+	// The title's Resume: the game saved when the game last closed.
+	SCREEN_RESUME = 5,
 	SCREEN_ENABLE_FULLSCREEN = 7,
 	SCREEN_DISABLE_FULLSCREEN = 8,
 	SCREEN_ENABLE_MUSIC = 9,
@@ -134,6 +137,8 @@ public:
 
 	int TitleScreen();
 	int PlayScreen();
+	// The play screen with the saved game, paused under the pause dialog.
+	int ResumeScreen();
 	int HighscoresScreen();
 	int HowToPlayScreen();
 
@@ -188,8 +193,22 @@ private:
 	int Click(brindleSCREEN p_screen, short p_x, short p_y);
 	void RenderScreen(brindleSCREEN p_screen, Uint32 p_elapsed);
 
-	// The play screen, one frame at a time.
+	// The play screen, one frame at a time, from a new game or a saved one.
+	int PlayGame();
 	void StartGame();
+	void ResumeGame();
+	// What a new game and a resumed one share, before and after setting the objects.
+	void PrepareGame();
+	void ShowGame();
+	// Closing the game during a game that is not over keeps it for the next
+	// run, its resolution finished at once.
+	void SaveGame();
+	// The saved game of the last run, if any; a game once started removes it.
+	void ReadSavedGame();
+	void ForgetSavedGame();
+	brindle2SavedGame SavedGame() const;
+	// False when the folder cannot be entered (that is recorded).
+	static bool EnterPreferencesFolder();
 	// A finished game without a highscore returns to the title after the delay.
 	void CountDown(Uint32 p_elapsed);
 	void HandlePlayEvent(const SDL_Event& p_event);
@@ -275,6 +294,9 @@ private:
 	// (a full-screen choice given up for a display that was not there).
 	bool m_started;
 	brindlePlay_struct m_play;
+	// The game the title offers to resume, while m_gameSaved.
+	brindle2SavedGame_struct m_savedGame;
+	bool m_gameSaved;
 	zelStringQueue* m_errorStrings;
 };
 

@@ -17,7 +17,7 @@ build="$2"
 source "$(dirname "$0")/session.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
-installed="$work/prefix/bin/brindle"
+installed="$(find "$work/prefix" -type f -name brindle -perm -u+x | head -n 1)"
 identifier="org.brindlekittens.brindle"
 export XDG_CONFIG_HOME="$work/config"
 folder="$XDG_CONFIG_HOME/brindle"
@@ -38,19 +38,18 @@ logged()
 too_few="$(logged '(brindle2Highscores::[constructor]) too few highscores in the list of highscores' "$identifier.highscores")
 "
 
-# installed_with NAME FILE TEXT: a copy of the installed tree whose data file
-# FILE holds TEXT; its program in $variant.
+# installed_with NAME FILE TEXT: a copy of the installed tree (links to its
+# files, the program itself copied, as it finds its data from where it
+# lies) whose data file FILE holds TEXT; its program in $variant.
+data_folder="$(dirname "$(find "$work/prefix" -name game.txt | head -n 1)")"
 installed_with()
 {
   local tree="$work/$1"
-  mkdir -p "$tree/bin" "$tree/share/brindle/data"
-  ln -s "$work/prefix/lib" "$tree/lib"
-  cp "$installed" "$tree/bin/brindle"
-  for file in "$work/prefix/share/brindle/data"/*; do
-    [ "$(basename "$file")" = "$2" ] || ln -s "$file" "$tree/share/brindle/data/"
-  done
-  printf '%s' "$3" >"$tree/share/brindle/data/$2"
-  variant="$tree/bin/brindle"
+  cp -as "$work/prefix/." "$tree/"
+  variant="$tree/${installed#"$work/prefix/"}"
+  rm "$variant" && cp "$installed" "$variant"
+  local file="$tree/${data_folder#"$work/prefix/"}/$2"
+  rm "$file" && printf '%s' "$3" >"$file"
 }
 
 # wait_for_title: until the title's Play button shows, the fade-in over.
