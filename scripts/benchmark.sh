@@ -139,3 +139,40 @@ report "a game of $pieces pieces" "$play_start" "$full_end"
 report "play with a full field" "$full_start" "$full_end"
 report "a pause, and play on" "$full_end" "$pause_end"
 echo "peak memory (resident):     $peak"
+
+# --- The frame's processor time on a large screen: the title screen in the
+# 640 x 480 window and full screen on a 1920 x 1080 display (the picture
+# scaled to 1440 x 1080), side by side in one run of the game, on a virtual
+# display of its own without a window manager.
+large_fifo="$work/large_display"
+mkfifo "$large_fifo"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$large_fifo" 2>/dev/null &
+large_server=$!
+read -r large_display < "$large_fifo"
+mkdir -p "$work/large/brindle"
+printf '.music="yes"\n.sound_fx="yes"\n.fullscreen="no"\n.window_width="640"\n.window_height="480"' \
+  >"$work/large/brindle/org.brindlekittens.brindle.preferences"
+DISPLAY=":$large_display" XDG_CONFIG_HOME="$work/large" BRINDLE_PROBE_FRAMES="$work/large_frames" \
+  LD_PRELOAD="$work/frames.so" ./build/brindle >"$work/large_stdout" 2>&1 &
+game_pid=$!
+# Processor time of the game so far in clock ticks, and frames, as "ticks frames".
+cost() { echo "$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat") $(od -An -tu8 "$work/large_frames" | tr -d ' ')"; }
+sleep 3
+window_start="$(cost)"
+sleep "$seconds"
+window_end="$(cost)"
+# The title's full-screen switch, at its place in the window at the top left.
+DISPLAY=":$large_display" xdotool mousemove 222 364 click 1
+sleep 3
+full_start="$(cost)"
+sleep "$seconds"
+full_end="$(cost)"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+game_pid=""
+kill "$large_server"
+awk -v ticks="$(getconf CLK_TCK)" -v a="$window_start" -v b="$window_end" -v c="$full_start" -v d="$full_end" 'BEGIN {
+  split(a, w0, " "); split(b, w1, " "); split(c, f0, " "); split(d, f1, " ")
+  window = (w1[1] - w0[1]) * 1000 / ticks / (w1[2] - w0[2]); full = (f1[1] - f0[1]) * 1000 / ticks / (f1[2] - f0[2])
+  printf "processor time a frame:     %.2f ms in the 640x480 window, %.2f ms full screen at 1920x1080 (%.2f times), title screen\n", window, full, full / window
+}'

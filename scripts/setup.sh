@@ -16,10 +16,11 @@ play=(
   g++ cmake make pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libx11-dev libxinerama-dev
 )
 test=(
   libgtest-dev clang libclang-rt-14-dev zlib1g-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   desktop-file-utils appstream man-db
 )
 package=(dpkg-dev debhelper lintian file)

@@ -438,10 +438,10 @@ press "shift+s"; press o; press a; press k; press Return
 wait_for highscores
 click_button highscores mTitle
 # The tour: full screen and back three times, each switch both ways, then
-# each screen again and a game paused and left. A switch to full screen makes
-# a new window and OpenGL context, and the software renderer's memory for
-# drawing a screen is taken anew in each; the screens are drawn in the last
-# one before the first minute's memory is measured.
+# each screen again and a game paused and left. A switch to full screen keeps
+# the window and its OpenGL context but gives it a new size, for which the
+# software renderer takes its memory for drawing anew; the screens are drawn
+# in the window before the first minute's memory is measured.
 wait_for title
 for message in mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen \
   mEnable_fullscreen mEnable_music mEnable_music mEnable_sound_fx mEnable_sound_fx; do

@@ -4,6 +4,7 @@
 #include "brindle2AtomicFile.h"
 #include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
+#include "brindlePictureScale.h"
 #include "brindlePlatform.h"
 
 #include "zelHighLevelList.h"
@@ -17,6 +18,8 @@ const char brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT[] = "(brindle2Pre
 const char brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC[] = "music";
 const char brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX[] = "sound_fx";
 const char brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN[] = "fullscreen";
+const char brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH[] = "window_width";
+const char brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT[] = "window_height";
 
 namespace
 {
@@ -34,7 +37,7 @@ namespace
 }
 
 brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
-	: m_damaged(false), m_errorStrings(p_errorStrings)
+	: m_windowSizeRemembered(false), m_windowWidth(0), m_windowHeight(0), m_damaged(false), m_errorStrings(p_errorStrings)
 {
 	SetDefaults();
 	const std::string fileName = FileName();
@@ -49,7 +52,8 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 			list.NewMember(member, zelHLL_MEMBER_TYPE__STRING);
 			list.SetAcceptableStringsForBoolFromString__DisableMinMaxLength(member);
 		}
-		file.ReadOnlyListing(list, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES);
+		if (!file.ReadListing(list))
+			file.Fail(brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES);
 		const bool music = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC);
 		const bool soundFx = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX);
 		const bool fullscreen = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN);
@@ -61,6 +65,31 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 	{
 		// Recorded by the reader, with the file's name.
 		SetDefaults();
+		m_damaged = true;
+		return;
+	}
+	ReadWindowSize(file);
+}
+
+void brindle2Preferences::ReadWindowSize(brindle2DataFile& p_file)
+{
+	zelHighLevelList list(m_errorStrings);
+	try
+	{
+		brindle2DataFile::DefineInt(list, brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH, brindleWINDOW_MINIMUM_WIDTH,
+			brindleWINDOW_MAXIMUM_SIZE);
+		brindle2DataFile::DefineInt(list, brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT, brindleWINDOW_MINIMUM_HEIGHT,
+			brindleWINDOW_MAXIMUM_SIZE);
+		// A file from before the window was remembered ends here.
+		if (!p_file.ReadListing(list))
+			return;
+		m_windowWidth = list.Int(brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH);
+		m_windowHeight = list.Int(brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT);
+		m_windowSizeRemembered = true;
+	}
+	catch (const char*)
+	{
+		// Recorded by the reader, with the file's name; the choices read stay.
 		m_damaged = true;
 	}
 }
@@ -110,6 +139,29 @@ void brindle2Preferences::DisableFullscreen()
 	m_fullscreen = false;
 }
 
+bool brindle2Preferences::WindowSizeRemembered() const
+{
+	return m_windowSizeRemembered;
+}
+
+int brindle2Preferences::WindowWidth() const
+{
+	return m_windowWidth;
+}
+
+int brindle2Preferences::WindowHeight() const
+{
+	return m_windowHeight;
+}
+
+void brindle2Preferences::RememberWindowSize(int p_width, int p_height)
+{
+	ClampWindowSize(p_width, p_height);
+	m_windowWidth = p_width;
+	m_windowHeight = p_height;
+	m_windowSizeRemembered = true;
+}
+
 void brindle2Preferences::Save()
 {
 	const std::string fileName = FileName();
@@ -119,6 +171,9 @@ void brindle2Preferences::Save()
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC, YesOrNo(m_music));
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX, YesOrNo(m_soundFx));
 	file.Print(".%s=\"%s\"", brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN, YesOrNo(m_fullscreen));
+	if (m_windowSizeRemembered)
+		file.Print("\n.%s=\"%d\"\n.%s=\"%d\"", brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH, m_windowWidth,
+			brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT, m_windowHeight);
 	if (file.Commit(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES, brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT))
 		m_damaged = false;
 }

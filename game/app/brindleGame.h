@@ -16,6 +16,7 @@ class zelplaySprite;
 class zelplayTiledBackground;
 class brindle2Cursor;
 class brindle2Difficulty;
+class brindle2Display;
 class brindle2Eliminations;
 class brindle2HighscoreNotification;
 class brindle2Highscores;
@@ -34,9 +35,6 @@ extern const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[];
 extern const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[];
 // Recorded, with SDL's reason, when the game starts without an audio device.
 extern const char brindleGAME_ERROR__WITHOUT_SOUND[];
-// Recorded, with SDL's reason, when the full-screen mode cannot be set and
-// the game opens its window instead.
-extern const char brindleGAME_ERROR__WITHOUT_FULLSCREEN[];
 // Recorded, with the file's name, when the window's icon cannot be loaded.
 extern const char brindleGAME_ERROR__WITHOUT_WINDOW_ICON[];
 
@@ -165,21 +163,19 @@ private:
 
 	void ReadGameDefinition();
 	void EmptyResources();
-	void InitialiseResources(bool p_createPreferences);
-	void ReleaseResources(bool p_deletePreferences);
+	void InitialiseResources();
+	void ReleaseResources();
 	// Starts SDL's video; a display that cannot be opened is named.
 	void StartVideo();
 	void OpenWindowAndAudio();
 	// Opens the audio device, or records once that the game plays in silence.
 	void OpenAudio();
-	// Sets the video mode the preferences ask for; a full-screen mode that
-	// cannot be set gives the window instead.
 	void SetWindowIcon();
-	void SetVideoMode();
 	void CreateResources();
 	void SavePreferences();
 	void SaveAndDestroyHighscores();
-	// Closes everything and opens it again in the new video mode.
+	// The same window and everything in it, full screen or back; the
+	// choice is saved at once.
 	void SwitchFullscreen(bool p_fullscreen);
 	// What the title does with a click's message: the message when it ends
 	// the title, else SCREEN_NONE.
@@ -238,12 +234,15 @@ private:
 	static void RenderMist();
 	void RenderBorderLines() const;
 
+	// The next event that concerns the screens; the window's own go to the display.
+	bool PollEvent(SDL_Event& p_event);
 	// The event handling that every screen shares: quitting.
 	void HandleCommonEvent(const SDL_Event& p_event, int& p_result) const;
 	// The mouse in the game's coordinates (origin at the bottom left) for a
-	// motion or a button press; false for other events.
-	static bool MousePoint(const SDL_Event& p_event, short& p_x, short& p_y);
-	// The paw follows the mouse; SDL's y counts downwards.
+	// motion or a button press; false for other events and a press beside
+	// the picture.
+	bool MousePoint(const SDL_Event& p_event, short& p_x, short& p_y) const;
+	// The paw follows the mouse.
 	void MoveCursor(const SDL_Event& p_event);
 	// Where the pointer already is when a screen starts, before it moves.
 	void PlaceCursorAtPointer();
@@ -257,7 +256,7 @@ private:
 
 	unsigned char m_startingLevel;
 	brindle2Preferences* m_preferences;
-	SDL_Surface* m_videoSurface;
+	brindle2Display* m_display;
 	zelplayTiledBackground* m_font;
 	zelplaySprite* m_bigKittenSprite;
 	zelplaySprite* m_bigKittenShadowSprite;

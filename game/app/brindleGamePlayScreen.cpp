@@ -47,7 +47,7 @@ int brindleGame::PlayGame()
 	{
 		CountDown(elapsed);
 		SDL_Event event;
-		while (SDL_PollEvent(&event))
+		while (PollEvent(event))
 			if (TakesInput(m_play.result))
 				HandlePlayEvent(event);
 		TakeQuitSignal(m_play.result);
@@ -402,7 +402,9 @@ void brindleGame::PlayClick(const SDL_Event& p_event)
 {
 	short x = 0;
 	short y = 0;
-	MousePoint(p_event, x, y);
+	// A press on a bar beside the picture presses nothing.
+	if (!MousePoint(p_event, x, y))
+		return;
 	m_cursor->MoveMouse(x, y);
 	if (m_play.paused)
 	{

@@ -213,6 +213,11 @@ void brindle2TitleDialog::Resumable(bool p_resumable)
 		m_buttons->HideButton(SCREEN_RESUME);
 }
 
+void brindle2TitleDialog::Fullscreen(bool p_on)
+{
+	ShowSwitch(p_on, SCREEN_DISABLE_FULLSCREEN, SCREEN_ENABLE_FULLSCREEN);
+}
+
 void brindle2TitleDialog::Prepare()
 {
 	m_buttons->Unhover();

@@ -93,7 +93,7 @@ TEST_F(brindle2TitleDialogTest, EachSwitchShowsTheChoiceThatAppliesAndFlipsWhenC
 	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound off", "Windowed" }), Switches(*dialog));
 	EXPECT_EQ(SCREEN_ENABLE_SOUND_FX, dialog->ClickMouse(RIGHT, ROW[1]));
 	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
-	// The full-screen switch is the game's to make: it builds the dialog again.
+	// The full-screen switch is the game's to make: it shows the mode it got.
 	EXPECT_EQ(SCREEN_ENABLE_FULLSCREEN, dialog->ClickMouse(RIGHT, ROW[2]));
 	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
 
@@ -144,6 +144,19 @@ TEST_F(brindle2TitleDialogTest, ResumeShowsOnlyWhileThereIsAGameToResume)
 	dialog->Resumable(false);
 	EXPECT_EQ(SCREEN_NONE, dialog->ClickMouse(RIGHT, ROW[3]));
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
+}
+
+// The game switches full screen and shows the mode it got, which stays the
+// window where full screen cannot be had.
+TEST_F(brindle2TitleDialogTest, TheFullScreenSwitchShowsTheModeGiven)
+{
+	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
+	dialog->Fullscreen(true);
+	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Full screen" }), Switches(*dialog));
+	EXPECT_EQ(SCREEN_DISABLE_FULLSCREEN, dialog->ClickMouse(RIGHT, ROW[2]));
+	dialog->Fullscreen(false);
+	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
+	EXPECT_EQ(SCREEN_ENABLE_FULLSCREEN, dialog->ClickMouse(RIGHT, ROW[2]));
 }
 
 TEST_F(brindle2TitleDialogTest, TheStartingLevelIsChosenInTheDialogWithin)
