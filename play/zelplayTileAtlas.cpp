@@ -83,20 +83,20 @@ float zelplayTileAtlas::Left(unsigned char p_tileTextureNo) const
 	return static_cast<float>(column * (m_potWidth + 2) + 1) / m_width;
 }
 
-float zelplayTileAtlas::Right(unsigned char p_tileTextureNo) const
-{
-	return Left(p_tileTextureNo) + static_cast<float>(m_potWidth) / m_width;
-}
-
 float zelplayTileAtlas::Bottom(unsigned char p_tileTextureNo) const
 {
 	const int row = p_tileTextureNo / m_columns;
 	return static_cast<float>(row * (m_potHeight + 2) + 1) / m_height;
 }
 
-float zelplayTileAtlas::Top(unsigned char p_tileTextureNo) const
+float zelplayTileAtlas::Width(int p_texels) const
 {
-	return Bottom(p_tileTextureNo) + static_cast<float>(m_potHeight) / m_height;
+	return static_cast<float>(p_texels) / m_width;
+}
+
+float zelplayTileAtlas::Height(int p_texels) const
+{
+	return static_cast<float>(p_texels) / m_height;
 }
 
 // Whether every tile texture samples alike (one filtering for near and far,

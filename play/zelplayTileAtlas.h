@@ -10,7 +10,10 @@ class zel2DTexture;
 // of one texel around it that repeats what its own wrap mode would sample
 // beyond its edges, so that a tile drawn from the atlas shows the same
 // pixels as one drawn from its own texture, also where a tile's quad
-// starts between pixels. Tile textures that differ in their filtering, use
+// starts between pixels. (Only where a pixel's centre falls exactly on the
+// edge between two texels of a tile filtered to the nearest texel, as when
+// the quad starts exactly halfway between pixels, may rounding pick the
+// other texel; either is a right sample.) Tile textures that differ in their filtering, use
 // another wrap mode than repeat or clamp to the edge, or do not fit in the
 // largest texture allowed, give no atlas: Usable() is false and the tiles
 // are drawn from their own textures. Needs a current OpenGL context.
@@ -28,9 +31,10 @@ public:
 	// The texture coordinates of a tile texture's corners in the atlas: its
 	// left and right, bottom and top.
 	float Left(unsigned char p_tileTextureNo) const;
-	float Right(unsigned char p_tileTextureNo) const;
 	float Bottom(unsigned char p_tileTextureNo) const;
-	float Top(unsigned char p_tileTextureNo) const;
+	// The width and height in texture coordinates of so many texels.
+	float Width(int p_texels) const;
+	float Height(int p_texels) const;
 
 private:
 	bool SameSampling(zel2DTexture** p_tileTextures, unsigned char p_noOfTileTextures);

@@ -5,6 +5,7 @@
 #include "zelNo2String.h"
 #include "zelStringConcatenation.h"
 #include "zelStringQueue.h"
+#include "zelplayPadding.h"
 #include "zelplayTileAtlas.h"
 
 #include <GL/gl.h>
@@ -367,8 +368,13 @@ void zelplayTiledBackground::RenderBackground(short p_x, short p_y)
 // overlap blend as they would one by one.
 void zelplayTiledBackground::RenderFromAtlas(int p_columnStep, int p_rowStep) const
 {
-	const int potWidth = m_tileTextures[0]->POTWidth();
-	const int potHeight = m_tileTextures[0]->POTHeight();
+	// Upright, a quad need only reach as far as the tile's picture can show;
+	// turned, it covers the whole padded texture as it always did.
+	const zel2DTexture* first = m_tileTextures[0];
+	const int width = m_rotationEnabled ? first->POTWidth() : zelplayTexelsReached(first->Width(), first->POTWidth());
+	const int height = m_rotationEnabled ? first->POTHeight() : zelplayTexelsReached(first->Height(), first->POTHeight());
+	const float s = m_atlas->Width(width);
+	const float t = m_atlas->Height(height);
 	bool begun = false;
 	for (int y = m_firstRow; y <= m_lastRow; ++y)
 		for (int x = m_firstColumn; x <= m_lastColumn; ++x)
@@ -382,19 +388,16 @@ void zelplayTiledBackground::RenderFromAtlas(int p_columnStep, int p_rowStep) co
 				glBegin(GL_QUADS);
 				begun = true;
 			}
-			// The quad covers the whole padded texture; its padding is transparent.
 			const int left = x * p_columnStep;
 			const int bottom = y * p_rowStep;
 			const float s0 = m_atlas->Left(tile);
-			const float s1 = m_atlas->Right(tile);
 			const float t0 = m_atlas->Bottom(tile);
-			const float t1 = m_atlas->Top(tile);
-			glTexCoord2f(s0, t1);
-			glVertex2i(left, bottom + potHeight);
-			glTexCoord2f(s1, t1);
-			glVertex2i(left + potWidth, bottom + potHeight);
-			glTexCoord2f(s1, t0);
-			glVertex2i(left + potWidth, bottom);
+			glTexCoord2f(s0, t0 + t);
+			glVertex2i(left, bottom + height);
+			glTexCoord2f(s0 + s, t0 + t);
+			glVertex2i(left + width, bottom + height);
+			glTexCoord2f(s0 + s, t0);
+			glVertex2i(left + width, bottom);
 			glTexCoord2f(s0, t0);
 			glVertex2i(left, bottom);
 		}
