@@ -49,29 +49,30 @@ source tests/game/dealing.sh
 
 # Seed 1's pieces stacked flat, planned by tests/game/plan_game.py (fill):
 # nine rows high in the middle when the last of them lands.
-fill_plan='Left Left Left Left space
-x Left space
+fill_plan='x Left Left Left space
+Left space
 Right space
-x x Right Right Right Right space
-Right Right space
-space
-x Right Right Right Right Right space
-Left Left Left space
-Left Left space
-x Right space
 Right Right Right space
-x x Right Right Right Right space
-Right Right Right space
-x Left Left Left space
 x x x Right Right Right Right Right space
 Left space
+Left Left Left space
+Left Left space
+x x x Left Left Left space
+Right Right Right Right space
+Right space
+space
 Right Right space
+Left Left Left space
+Left space
+Right Right Right Right space
+Right Right Right Right space
+space
 Left Left Left Left space
-Left space
-x space
-x Right Right space
-Left space
-Left Left Left space'
+Right Right Right Right space
+Right Right Right Right space
+Right space
+Left Left space
+Left space'
 
 export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 XDG_CONFIG_HOME="$work/config"
 export BRINDLE_PROBE_FRAMES="$work/frames" BRINDLE_HEAP_COUNTS="$work/heap"
@@ -146,6 +147,43 @@ report "a game of $pieces pieces" "$play_start" "$full_end"
 report "play with a full field" "$full_start" "$full_end"
 report "a pause, and play on" "$full_end" "$pause_end"
 echo "peak memory (resident):     $peak"
+
+# --- The frame's processor time on a large screen: the title screen in the
+# 640 x 480 window and full screen on a 1920 x 1080 display (the picture
+# scaled to 1440 x 1080), side by side in one run of the game, on a virtual
+# display of its own without a window manager.
+large_fifo="$work/large_display"
+mkfifo "$large_fifo"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$large_fifo" 2>/dev/null &
+large_server=$!
+read -r large_display < "$large_fifo"
+mkdir -p "$work/large/brindle"
+printf '.music="yes"\n.sound_fx="yes"\n.fullscreen="no"\n.window_width="640"\n.window_height="480"' \
+  >"$work/large/brindle/org.brindlekittens.brindle.preferences"
+DISPLAY=":$large_display" XDG_CONFIG_HOME="$work/large" BRINDLE_PROBE_FRAMES="$work/large_frames" \
+  LD_PRELOAD="$work/frames.so" ./build/brindle >"$work/large_stdout" 2>&1 &
+game_pid=$!
+# Processor time of the game so far in clock ticks, and frames, as "ticks frames".
+cost() { echo "$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat") $(od -An -tu8 "$work/large_frames" | tr -d ' ')"; }
+sleep 3
+window_start="$(cost)"
+sleep "$seconds"
+window_end="$(cost)"
+# The title's full-screen switch, at its place in the window at the top left.
+DISPLAY=":$large_display" xdotool mousemove 222 364 click 1
+sleep 3
+full_start="$(cost)"
+sleep "$seconds"
+full_end="$(cost)"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+game_pid=""
+kill "$large_server"
+awk -v ticks="$(getconf CLK_TCK)" -v a="$window_start" -v b="$window_end" -v c="$full_start" -v d="$full_end" 'BEGIN {
+  split(a, w0, " "); split(b, w1, " "); split(c, f0, " "); split(d, f1, " ")
+  window = (w1[1] - w0[1]) * 1000 / ticks / (w1[2] - w0[2]); full = (f1[1] - f0[1]) * 1000 / ticks / (f1[2] - f0[2])
+  printf "processor time a frame:     %.2f ms in the 640x480 window, %.2f ms full screen at 1920x1080 (%.2f times), title screen\n", window, full, full / window
+}'
 
 # --- The processor share of a frame, with the swaps paced at 60 Hz as a
 # display with vsync paces them (tests/game/paced_swaps.cpp, while the file
@@ -232,8 +270,6 @@ title_figures()
 # seconds of play with the full field; appended to $work/NAME.
 busy_figures()
 {
-  brindle="$2"
-  deal_places=""
   touch "$work/paced"
   launch "$2" 'brindle kittens'
   sleep 2
@@ -276,7 +312,6 @@ for round in $(seq "$rounds"); do
   busy_figures busy "$PWD/build/brindle"
   [ -n "$against" ] && busy_figures against_busy "$against"
 done
-brindle="$PWD/build/brindle"
 
 # row LABEL FILE FIRST_COLUMN: the paced share, frame rate and processor time
 # a frame from FIRST_COLUMN on, each as the median (and range) of the runs,

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package of the game in build-package/ (prefix /usr,
-# Release, no tests) and prints its name and size.
-#   scripts/package.sh           build the package
-#   scripts/package.sh --check   then install it with apt-get, start the
+# Builds the Debian packages (debian/: brindle, brindle-data, libzelwick1,
+# libzelwick-dev) in build-package/ from a copy of the working tree, prints
+# their names and sizes, and checks them with lintian, which must find no
+# error and no warning.
+#   scripts/package.sh           build and check the packages
+#   scripts/package.sh --check   then install them with apt-get, start the
 #                                installed game by its menu entry's command on
-#                                a virtual display, quit it with Ctrl+Q, and
-#                                remove the package again (needs root or sudo)
+#                                a virtual display and quit it with Ctrl+Q,
+#                                build a program on the installed libraries
+#                                with CMake and with pkg-config and run it
+#                                (tests/consumer/), and remove the packages
+#                                again (needs root or sudo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+packages=(brindle brindle-data libzelwick1 libzelwick-dev)
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 log="$(mktemp /tmp/brindle-package.XXXXXX)"
@@ -25,13 +31,37 @@ quietly() {
 
 build() {
   bash scripts/setup.sh package
-  quietly cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBRINDLE_TESTS=OFF
-  quietly cmake --build build-package -j "$(nproc)"
-  rm -f build-package/brindle_*.deb
-  quietly cpack -G DEB --config build-package/CPackConfig.cmake -B build-package
-  deb="$(echo build-package/brindle_*.deb)"
-  echo "Built $deb ($(du -k "$deb" | cut -f1) KiB)"
+  local version
+  version="$(dpkg-parsechangelog -l debian/changelog -S Version)"
+  if ! grep -q "^project(brindle VERSION $version " CMakeLists.txt; then
+    echo "debian/changelog's version $version is not the project's (CMakeLists.txt)"
+    return 1
+  fi
+  # dpkg-buildpackage writes beside the source folder, so the source is a
+  # copy inside build-package/ (without the build folders and git's own).
+  rm -rf build-package
+  mkdir -p build-package/source
+  tar -c --exclude=./.git --exclude='./build*' . | tar -x -C build-package/source
+  # The build's whole output stays in build-package/build.log.
+  if ! (cd build-package/source &&
+    DEB_BUILD_OPTIONS="noddebs parallel=$(nproc)" dpkg-buildpackage --build=binary --no-sign) \
+    >build-package/build.log 2>&1; then
+    tail -n 40 build-package/build.log
+    echo "dpkg-buildpackage failed; its output is in build-package/build.log"
+    return 1
+  fi
+  debs=()
+  for package in "${packages[@]}"; do
+    debs+=("$(echo build-package/"${package}"_"${version}"_*.deb)")
+    echo "Built ${debs[-1]} ($(du -k "${debs[-1]}" | cut -f1) KiB)"
+  done
+  # --fail-on: any error or warning fails; overrides are in debian/*.lintian-overrides.
+  if ! lintian --fail-on error,warning "${debs[@]}" >"$log" 2>&1; then
+    cat "$log"
+    echo "lintian found errors or warnings"
+    return 1
+  fi
+  echo "lintian: no errors, no warnings"
 }
 
 # Runs the menu entry's command ($1) with a fresh home folder, waits for the
@@ -76,29 +106,34 @@ start_and_quit() {
   rm -rf "$home"
 }
 
+# The PATH of a user's session on Debian (/etc/profile, systemd), which has
+# the games folder; root's has not.
+user_path=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
+
 check() {
   local entry=/usr/share/applications/org.brindlekittens.brindle.desktop command
   bash scripts/setup.sh test
   export DEBIAN_FRONTEND=noninteractive
   # The package lists may be old or missing on a fresh machine.
-  if ! "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "./$deb" >"$log" 2>&1; then
+  if ! "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${debs[@]/#/./}" >"$log" 2>&1; then
     quietly "${sudo_cmd[@]}" apt-get update
-    quietly "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "./$deb"
+    quietly "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${debs[@]/#/./}"
   fi
-  trap 'quietly "${sudo_cmd[@]}" apt-get purge -y brindle && echo "Removed the package"; rm -f "$log"' EXIT
-  echo "Installed $(dpkg-query -W -f='${Package} ${Version}' brindle)"
+  trap 'quietly "${sudo_cmd[@]}" apt-get purge -y "${packages[@]}" && echo "Removed the packages"; rm -f "$log"' EXIT
+  echo "Installed $(dpkg-query -W -f='${Package} ${Version}, ' "${packages[@]}" | sed 's/, $//')"
 
-  if [ "$(command -v brindle)" != /usr/bin/brindle ]; then
-    echo "brindle on the PATH is $(command -v brindle), not the package's /usr/bin/brindle"
+  if [ "$(PATH="$user_path" command -v brindle)" != /usr/games/brindle ]; then
+    echo "brindle on a user's PATH is '$(PATH="$user_path" command -v brindle)', not the package's /usr/games/brindle"
     return 1
   fi
-  if ldd /usr/bin/brindle | grep 'not found'; then
+  if ldd /usr/games/brindle | grep 'not found'; then
     echo "The installed program misses libraries"
     return 1
   fi
   command="$(sed -n 's/^Exec=//p' "$entry")"
   export -f start_and_quit
-  SDL_AUDIODRIVER=dummy bash scripts/with-xvfb.sh bash -c 'start_and_quit "$1"' _ "$command"
+  PATH="$user_path" SDL_AUDIODRIVER=dummy bash scripts/with-xvfb.sh bash -c 'start_and_quit "$1"' _ "$command"
+  SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 bash scripts/with-xvfb.sh bash tests/consumer/check.sh
 }
 
 build

@@ -5,7 +5,8 @@
 #   setup.sh                 play and test: what a developer needs
 #   setup.sh play            building and playing the game, nothing more
 #   setup.sh test            the test tools (with the play set)
-#   setup.sh package         building the Debian package (with the play set)
+#   setup.sh package         building and checking the Debian packages (with the
+#                            play set)
 #   setup.sh art             the tools that regenerate data/ and the icons
 #   setup.sh valgrind        valgrind, for scripts/soak.sh --valgrind
 # Several sets may be named at once. Prints one line naming what it installs.
@@ -15,13 +16,14 @@ play=(
   g++ cmake make pkg-config
   libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+  libx11-dev libxinerama-dev
 )
 test=(
   libgtest-dev clang libclang-rt-14-dev zlib1g-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
   desktop-file-utils appstream man-db
 )
-package=(dpkg-dev file)
+package=(dpkg-dev debhelper lintian file)
 valgrind=(valgrind)
 art=(librsvg2-bin sox libsox-fmt-all vorbis-tools fonts-dejavu-core python3)
 

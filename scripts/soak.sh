@@ -16,7 +16,7 @@
 # with Ctrl+Q and prints what was played.
 #   scripts/soak.sh [SECONDS] [--seed N] [--valgrind] [--keep FOLDER]
 # SECONDS: 120 by default. --seed N repeats the robot's choices (the game's
-# pieces are those of seed 1 in every run; timing still differs).
+# pieces are those of seed 6 in every run; timing still differs).
 # --valgrind runs the game under memcheck, with the system libraries' own
 # findings suppressed (tests/valgrind.supp), and fails on any error or leak
 # left; the memory check is then left out. --keep FOLDER keeps the run's
@@ -25,7 +25,7 @@
 #
 # The robot never clicks a Quit button and never presses Ctrl+Q before the
 # end, so that any end before it is unexpected. It opens with a game that
-# rescues kittens (seed 1's pieces played as tests/game/dealing.sh plans
+# rescues kittens (seed 6's pieces played as tests/game/dealing.sh plans
 # them), so that name entry comes in every run, then tours the title
 # screen's buttons (full screen and back three times, each switch both ways,
 # then each screen and a game paused), so that the memory measured after the
@@ -172,9 +172,9 @@ shown_screen()
 
 # --- The game, with the probe (it counts the frames and writes down the
 # events the game takes and the video modes it sets) and the random seed
-# library, which deals seed 1's pieces and lets dealing.sh follow them.
+# library, which deals seed 6's pieces and lets dealing.sh follow them.
 export BRINDLE_PROBE_FRAMES="$work/frames" BRINDLE_PROBE_EVENTS="$work/events" BRINDLE_PROBE_LOG="$work/probe.log"
-export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG="$work/random.log" BRINDLE_RANDOM_LOG_LIMIT=500
+export BRINDLE_RANDOM_SEED=$rescue_seed BRINDLE_RANDOM_LOG="$work/random.log" BRINDLE_RANDOM_LOG_LIMIT=500
 extra_preload="$build/tests/libsdlProbe.so $build/tests/librandomSeed.so"
 if [ -n "$valgrind" ]; then
   # Mesa unloads its software driver when the display closes; kept loaded,
@@ -438,10 +438,10 @@ press "shift+s"; press o; press a; press k; press Return
 wait_for highscores
 click_button highscores mTitle
 # The tour: full screen and back three times, each switch both ways, then
-# each screen again and a game paused and left. A switch to full screen makes
-# a new window and OpenGL context, and the software renderer's memory for
-# drawing a screen is taken anew in each; the screens are drawn in the last
-# one before the first minute's memory is measured.
+# each screen again and a game paused and left. A switch to full screen keeps
+# the window and its OpenGL context but gives it a new size, for which the
+# software renderer takes its memory for drawing anew; the screens are drawn
+# in the window before the first minute's memory is measured.
 wait_for title
 for message in mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen mEnable_fullscreen \
   mEnable_fullscreen mEnable_music mEnable_music mEnable_sound_fx mEnable_sound_fx; do

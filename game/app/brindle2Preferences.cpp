@@ -4,6 +4,7 @@
 #include "brindle2AtomicFile.h"
 #include "brindle2DataFile.h"
 #include "brindle2ErrorStrings.h"
+#include "brindlePictureScale.h"
 #include "brindlePlatform.h"
 
 #include "zelHighLevelList.h"
@@ -16,6 +17,8 @@ const char brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES[] = "(brindle2P
 const char brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC[] = "music";
 const char brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX[] = "sound_fx";
 const char brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN[] = "fullscreen";
+const char brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH[] = "window_width";
+const char brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT[] = "window_height";
 
 namespace
 {
@@ -26,6 +29,14 @@ namespace
 		brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN
 	};
 
+	// The list records every other failure itself, but not a file that ends
+	// part-way through a listing, which would otherwise go unseen.
+	void RecordUnexpectedEnd(zelStringQueue* p_errorStrings, const char* p_message, const char* p_fileName)
+	{
+		if (p_message == zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY)
+			brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES, p_fileName);
+	}
+
 	const char* YesOrNo(bool p_value)
 	{
 		return p_value ? "yes" : "no";
@@ -33,7 +44,7 @@ namespace
 }
 
 brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
-	: m_errorStrings(p_errorStrings)
+	: m_windowSizeRemembered(false), m_windowWidth(0), m_windowHeight(0), m_errorStrings(p_errorStrings)
 {
 	SetDefaults();
 	const std::string fileName = FileName();
@@ -48,7 +59,8 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 			list.NewMember(member, zelHLL_MEMBER_TYPE__STRING);
 			list.SetAcceptableStringsForBoolFromString__DisableMinMaxLength(member);
 		}
-		file.ReadOnlyListing(list, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES);
+		if (!file.ReadListing(list))
+			file.Fail(brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES);
 		const bool music = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC);
 		const bool soundFx = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX);
 		const bool fullscreen = list.BoolFromString(brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN);
@@ -58,11 +70,32 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 	}
 	catch (const char* p_message)
 	{
-		// The list records every other failure itself, but not a file that
-		// ends part-way through its members, which would otherwise go unseen.
-		if (p_message == zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY)
-			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES, fileName.c_str());
+		RecordUnexpectedEnd(m_errorStrings, p_message, fileName.c_str());
 		SetDefaults();
+		return;
+	}
+	ReadWindowSize(file);
+}
+
+void brindle2Preferences::ReadWindowSize(brindle2DataFile& p_file)
+{
+	zelHighLevelList list(m_errorStrings);
+	try
+	{
+		brindle2DataFile::DefineInt(list, brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH, brindleWINDOW_MINIMUM_WIDTH,
+			brindleWINDOW_MAXIMUM_SIZE);
+		brindle2DataFile::DefineInt(list, brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT, brindleWINDOW_MINIMUM_HEIGHT,
+			brindleWINDOW_MAXIMUM_SIZE);
+		// A file from before the window was remembered ends here.
+		if (!p_file.ReadListing(list))
+			return;
+		m_windowWidth = list.Int(brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH);
+		m_windowHeight = list.Int(brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT);
+		m_windowSizeRemembered = true;
+	}
+	catch (const char* p_message)
+	{
+		RecordUnexpectedEnd(m_errorStrings, p_message, p_file.FileName());
 	}
 }
 
@@ -111,6 +144,29 @@ void brindle2Preferences::DisableFullscreen()
 	m_fullscreen = false;
 }
 
+bool brindle2Preferences::WindowSizeRemembered() const
+{
+	return m_windowSizeRemembered;
+}
+
+int brindle2Preferences::WindowWidth() const
+{
+	return m_windowWidth;
+}
+
+int brindle2Preferences::WindowHeight() const
+{
+	return m_windowHeight;
+}
+
+void brindle2Preferences::RememberWindowSize(int p_width, int p_height)
+{
+	ClampWindowSize(p_width, p_height);
+	m_windowWidth = p_width;
+	m_windowHeight = p_height;
+	m_windowSizeRemembered = true;
+}
+
 void brindle2Preferences::Save()
 {
 	const std::string fileName = FileName();
@@ -118,6 +174,9 @@ void brindle2Preferences::Save()
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC, YesOrNo(m_music));
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX, YesOrNo(m_soundFx));
 	file.Print(".%s=\"%s\"", brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN, YesOrNo(m_fullscreen));
+	if (m_windowSizeRemembered)
+		file.Print("\n.%s=\"%d\"\n.%s=\"%d\"", brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH, m_windowWidth,
+			brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT, m_windowHeight);
 	if (!file.Commit())
 		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES, fileName.c_str());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class zelStringQueue;
+class brindle2DataFile;
 
 extern const char brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES[];
 extern const char brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES[];
@@ -13,11 +14,15 @@ extern const char brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES[];
 extern const char brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC[];
 extern const char brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX[];
 extern const char brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN[];
+extern const char brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH[];
+extern const char brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT[];
 
 // The player's choices kept between runs, in a file of the working directory
 // (the game makes the preferences folder the working directory first).
 // Nothing here throws: a problem leaves the defaults or the old file and a
-// line on the error-string queue.
+// line on the error-string queue. The window's size, once the player has
+// changed it, follows the three choices as a second listing of its own, so
+// that a file from before it reads as it did.
 class brindle2Preferences
 {
 public:
@@ -34,6 +39,13 @@ public:
 	void EnableFullscreen();
 	void DisableFullscreen();
 
+	// The window's size the player left it at; none until one is remembered.
+	bool WindowSizeRemembered() const;
+	int WindowWidth() const;
+	int WindowHeight() const;
+	// p_width and p_height within the window sizes the file accepts.
+	void RememberWindowSize(int p_width, int p_height);
+
 	void Save();
 	void SetDefaults();
 
@@ -41,9 +53,15 @@ public:
 	static std::string FileName();
 
 private:
+	// The second listing; a bad or incomplete one leaves no size remembered.
+	void ReadWindowSize(brindle2DataFile& p_file);
+
 	bool m_music;
 	bool m_soundFx;
 	bool m_fullscreen;
+	bool m_windowSizeRemembered;
+	int m_windowWidth;
+	int m_windowHeight;
 	zelStringQueue* m_errorStrings;
 };
 

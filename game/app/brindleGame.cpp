@@ -4,6 +4,7 @@
 #include "brindle2Cursor.h"
 #include "brindle2DataFile.h"
 #include "brindle2Difficulty.h"
+#include "brindle2Display.h"
 #include "brindle2Eliminations.h"
 #include "brindle2ErrorStrings.h"
 #include "brindle2HighscoreNotification.h"
@@ -37,7 +38,6 @@
 const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[] = "(brindleGame::[constructor]) unable to open the game definition";
 const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[] = "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game";
 const char brindleGAME_ERROR__WITHOUT_SOUND[] = "(brindleGame::InitialiseResources) unable to open the audio device, so the game runs without sound";
-const char brindleGAME_ERROR__WITHOUT_FULLSCREEN[] = "(brindleGame::InitialiseResources) unable to set the full-screen video mode, so the game runs in a window";
 const char brindleGAME_ERROR__WITHOUT_WINDOW_ICON[] = "(brindleGame::InitialiseResources) unable to load the window's icon, so the window has the desktop's own";
 
 const char brindleGAME_DEFINITION_MEMBER__OPACITY[] = "opacity";
@@ -84,7 +84,7 @@ namespace
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0), m_ticks(0),
 	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false),
-	m_play(), m_errorStrings(p_errorStrings)
+	m_play(), m_savedGame(), m_gameSaved(false), m_errorStrings(p_errorStrings)
 {
 	EmptyResources();
 	srandom((unsigned int)time(NULL));
@@ -92,24 +92,25 @@ brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	ReadGameDefinition();
 	try
 	{
-		InitialiseResources(true);
+		InitialiseResources();
 	}
 	catch (...)
 	{
-		ReleaseResources(true);
+		ReleaseResources();
 		throw;
 	}
+	ReadSavedGame();
 }
 
 brindleGame::~brindleGame() noexcept(false)
 {
-	ReleaseResources(true);
+	ReleaseResources();
 }
 
 void brindleGame::EmptyResources()
 {
 	m_preferences = NULL;
-	m_videoSurface = NULL;
+	m_display = NULL;
 	m_font = NULL;
 	m_bigKittenSprite = NULL;
 	m_bigKittenShadowSprite = NULL;
@@ -157,13 +158,10 @@ void brindleGame::ReadGameDefinition()
 	m_delay = (unsigned short)list.Int(brindleGAME_DEFINITION_MEMBER__DELAY);
 }
 
-void brindleGame::InitialiseResources(bool p_createPreferences)
+void brindleGame::InitialiseResources()
 {
-	if (p_createPreferences)
-	{
-		ChangeToPreferencesFolder();
-		m_preferences = new brindle2Preferences(m_errorStrings);
-	}
+	ChangeToPreferencesFolder();
+	m_preferences = new brindle2Preferences(m_errorStrings);
 	OpenWindowAndAudio();
 	ChangeToResourcesFolder();
 	CreateResources();
@@ -185,7 +183,7 @@ void brindleGame::OpenWindowAndAudio()
 	// pace them refuses, and the game runs unpaced.
 	SDL_GL_SetAttribute(SDL_GL_SWAP_CONTROL, 1);
 	SetWindowIcon();
-	SetVideoMode();
+	m_display = new brindle2Display(m_preferences, m_errorStrings);
 	SDL_ShowCursor(SDL_DISABLE);
 	SDL_WM_SetCaption(brindleGAME_CAPTION, brindleGAME_CAPTION);
 
@@ -216,23 +214,6 @@ void brindleGame::SetWindowIcon()
 	// With no mask given, SDL makes one from the picture's alpha.
 	SDL_WM_SetIcon(icon, NULL);
 	SDL_FreeSurface(icon);
-}
-
-void brindleGame::SetVideoMode()
-{
-	if (m_preferences->FullscreenEnabled())
-	{
-		m_videoSurface = SDL_SetVideoMode(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT, 32, SDL_OPENGL | SDL_FULLSCREEN);
-		if (m_videoSurface != NULL)
-			return;
-		// Saved as it is, the choice would fail every later start the same
-		// way: the player gets the window, and the choice is cleared.
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindleGAME_ERROR__WITHOUT_FULLSCREEN, SDL_GetError());
-		m_preferences->DisableFullscreen();
-	}
-	m_videoSurface = SDL_SetVideoMode(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT, 32, SDL_OPENGL);
-	if (m_videoSurface == NULL)
-		ThrowSDLError();
 }
 
 void brindleGame::OpenAudio()
@@ -312,14 +293,10 @@ void brindleGame::CreateResources()
 		DisableSoundFx();
 }
 
-void brindleGame::ReleaseResources(bool p_deletePreferences)
+void brindleGame::ReleaseResources()
 {
 	if (m_preferences != NULL)
-	{
 		SavePreferences();
-		if (p_deletePreferences)
-			Destroy(m_preferences);
-	}
 	// It draws the background.
 	Destroy(m_scenery);
 	Destroy(m_background);
@@ -345,9 +322,12 @@ void brindleGame::ReleaseResources(bool p_deletePreferences)
 	Destroy(m_font);
 	Destroy(m_bigKittenSprite);
 	Destroy(m_bigKittenShadowSprite);
+	// Its picture lives in the window's OpenGL context, which SDL_Quit ends.
+	Destroy(m_display);
 	Mix_CloseAudio();
 	SDL_Quit();
-	m_videoSurface = NULL;
+	// Saved above; the display used them to the last.
+	Destroy(m_preferences);
 }
 
 void brindleGame::SavePreferences()
@@ -382,18 +362,11 @@ void brindleGame::SaveAndDestroyHighscores()
 
 void brindleGame::SwitchFullscreen(bool p_fullscreen)
 {
-	if (p_fullscreen)
-		m_preferences->EnableFullscreen();
-	else
-		m_preferences->DisableFullscreen();
-	// The level chosen so far survives the new title dialog.
-	m_startingLevel = m_difficulty->Level();
-	ReleaseResources(false);
-	InitialiseResources(false);
-	m_titleDialog->Level(m_startingLevel);
-	// SDL's clock starts again with SDL itself.
-	m_ticks = SDL_GetTicks();
-	PlaceCursorAtPointer();
+	m_display->Fullscreen(p_fullscreen);
+	m_titleDialog->Fullscreen(m_preferences->FullscreenEnabled());
+	// Saved at once, so that a game that never ends normally keeps it.
+	SavePreferences();
+	ChangeToResourcesFolder();
 }
 
 void brindleGame::EnableMusic()
@@ -434,6 +407,9 @@ void brindleGame::Run()
 		case SCREEN_PLAY:
 			state = PlayScreen();
 			break;
+		case SCREEN_RESUME:
+			state = ResumeScreen();
+			break;
 		case SCREEN_HIGHSCORES:
 			state = HighscoresScreen();
 			break;
@@ -470,21 +446,17 @@ void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) con
 	}
 }
 
-bool brindleGame::MousePoint(const SDL_Event& p_event, short& p_x, short& p_y)
+bool brindleGame::PollEvent(SDL_Event& p_event)
 {
-	if (p_event.type == SDL_MOUSEMOTION)
-	{
-		p_x = static_cast<short>(p_event.motion.x);
-		p_y = static_cast<short>(brindleSCREEN_HEIGHT - p_event.motion.y);
-		return true;
-	}
-	if (p_event.type == SDL_MOUSEBUTTONDOWN)
-	{
-		p_x = static_cast<short>(p_event.button.x);
-		p_y = static_cast<short>(brindleSCREEN_HEIGHT - p_event.button.y);
-		return true;
-	}
+	while (SDL_PollEvent(&p_event))
+		if (!m_display->HandleEvent(p_event))
+			return true;
 	return false;
+}
+
+bool brindleGame::MousePoint(const SDL_Event& p_event, short& p_x, short& p_y) const
+{
+	return m_display->MousePoint(p_event, p_x, p_y);
 }
 
 void brindleGame::MoveCursor(const SDL_Event& p_event)
@@ -497,11 +469,10 @@ void brindleGame::MoveCursor(const SDL_Event& p_event)
 
 void brindleGame::PlaceCursorAtPointer()
 {
-	int x = 0;
-	int y = 0;
-	SDL_PumpEvents();
-	SDL_GetMouseState(&x, &y);
-	m_cursor->MoveMouse(static_cast<short>(x), static_cast<short>(brindleSCREEN_HEIGHT - y));
+	short x = 0;
+	short y = 0;
+	m_display->PointerPoint(x, y);
+	m_cursor->MoveMouse(x, y);
 }
 
 Uint32 brindleGame::Elapsed(Uint32& p_ticks)
@@ -517,6 +488,7 @@ int brindleGame::TitleScreen()
 	m_titleDialog->Prepare();
 	// A game may have switched them.
 	m_titleDialog->SoundFx(m_preferences->SoundFxEnabled());
+	m_titleDialog->Resumable(m_gameSaved);
 	// Also sets the difficulty levels back to it: a game raises them.
 	m_titleDialog->Level(m_startingLevel);
 	const int result = ScreenLoop(SCREEN_TITLE);
@@ -547,7 +519,7 @@ int brindleGame::ScreenLoop(brindleSCREEN p_screen)
 	while (m_fadeState != brindleFADE_STATE__FINISHED)
 	{
 		SDL_Event event;
-		while (SDL_PollEvent(&event))
+		while (PollEvent(event))
 		{
 			if (!TakesInput(result))
 				continue;
@@ -578,7 +550,7 @@ int brindleGame::ScreenLoop(brindleSCREEN p_screen)
 void brindleGame::EndFrame(Uint32 p_elapsed)
 {
 	RenderFade(p_elapsed);
-	SDL_GL_SwapBuffers();
+	m_display->Present();
 }
 
 void brindleGame::MouseMotion(brindleSCREEN p_screen, short p_x, short p_y)
@@ -619,6 +591,7 @@ int brindleGame::TitleAction(int p_code)
 	switch (p_code)
 	{
 	case SCREEN_PLAY:
+	case SCREEN_RESUME:
 	case SCREEN_HOW_TO_PLAY:
 	case SCREEN_HIGHSCORES:
 	case SCREEN_QUIT:

@@ -4,6 +4,7 @@
 
 #include "brindle2Highscores.h"
 #include "brindle2PieceOffsets.h"
+#include "brindle2SavedGame.h"
 #include "brindleKeys.h"
 #include "brindlePlayfield.h"
 
@@ -15,6 +16,7 @@ class zelplaySprite;
 class zelplayTiledBackground;
 class brindle2Cursor;
 class brindle2Difficulty;
+class brindle2Display;
 class brindle2Eliminations;
 class brindle2HighscoreNotification;
 class brindle2Highscores;
@@ -34,9 +36,6 @@ extern const char brindleGAME_ERROR__UNABLE_TO_OPEN_GAME_DEFINITION[];
 extern const char brindleGAME_ERROR__INCOMPLETE_GAME_DEFINITION[];
 // Recorded, with SDL's reason, when the game starts without an audio device.
 extern const char brindleGAME_ERROR__WITHOUT_SOUND[];
-// Recorded, with SDL's reason, when the full-screen mode cannot be set and
-// the game opens its window instead.
-extern const char brindleGAME_ERROR__WITHOUT_FULLSCREEN[];
 // Recorded, with the file's name, when the window's icon cannot be loaded.
 extern const char brindleGAME_ERROR__WITHOUT_WINDOW_ICON[];
 
@@ -59,6 +58,8 @@ enum brindleSCREEN
 	SCREEN_TITLE = 2,
 	SCREEN_HIGHSCORES = 3,
 	SCREEN_QUIT = 4,
+	// The title's Resume: the game saved when the game last closed.
+	SCREEN_RESUME = 5,
 	SCREEN_ENABLE_FULLSCREEN = 7,
 	SCREEN_DISABLE_FULLSCREEN = 8,
 	SCREEN_ENABLE_MUSIC = 9,
@@ -135,6 +136,8 @@ public:
 
 	int TitleScreen();
 	int PlayScreen();
+	// The play screen with the saved game, paused under the pause dialog.
+	int ResumeScreen();
 	int HighscoresScreen();
 	int HowToPlayScreen();
 
@@ -161,19 +164,17 @@ private:
 
 	void ReadGameDefinition();
 	void EmptyResources();
-	void InitialiseResources(bool p_createPreferences);
-	void ReleaseResources(bool p_deletePreferences);
+	void InitialiseResources();
+	void ReleaseResources();
 	void OpenWindowAndAudio();
 	// Opens the audio device, or records once that the game plays in silence.
 	void OpenAudio();
-	// Sets the video mode the preferences ask for; a full-screen mode that
-	// cannot be set gives the window instead.
 	void SetWindowIcon();
-	void SetVideoMode();
 	void CreateResources();
 	void SavePreferences();
 	void SaveAndDestroyHighscores();
-	// Closes everything and opens it again in the new video mode.
+	// The same window and everything in it, full screen or back; the
+	// choice is saved at once.
 	void SwitchFullscreen(bool p_fullscreen);
 	// What the title does with a click's message: the message when it ends
 	// the title, else SCREEN_NONE.
@@ -187,8 +188,22 @@ private:
 	int Click(brindleSCREEN p_screen, short p_x, short p_y);
 	void RenderScreen(brindleSCREEN p_screen, Uint32 p_elapsed);
 
-	// The play screen, one frame at a time.
+	// The play screen, one frame at a time, from a new game or a saved one.
+	int PlayGame();
 	void StartGame();
+	void ResumeGame();
+	// What a new game and a resumed one share, before and after setting the objects.
+	void PrepareGame();
+	void ShowGame();
+	// Closing the game during a game that is not over keeps it for the next
+	// run, its resolution finished at once.
+	void SaveGame();
+	// The saved game of the last run, if any; a game once started removes it.
+	void ReadSavedGame();
+	void ForgetSavedGame();
+	brindle2SavedGame SavedGame() const;
+	// False when the folder cannot be entered (that is recorded).
+	static bool EnterPreferencesFolder();
 	// A finished game without a highscore returns to the title after the delay.
 	void CountDown(Uint32 p_elapsed);
 	void HandlePlayEvent(const SDL_Event& p_event);
@@ -213,12 +228,15 @@ private:
 	void SpinText(const char* p_text, short p_centreY);
 	void EndFrame(Uint32 p_elapsed);
 
+	// The next event that concerns the screens; the window's own go to the display.
+	bool PollEvent(SDL_Event& p_event);
 	// The event handling that every screen shares: quitting.
 	void HandleCommonEvent(const SDL_Event& p_event, int& p_result) const;
 	// The mouse in the game's coordinates (origin at the bottom left) for a
-	// motion or a button press; false for other events.
-	static bool MousePoint(const SDL_Event& p_event, short& p_x, short& p_y);
-	// The paw follows the mouse; SDL's y counts downwards.
+	// motion or a button press; false for other events and a press beside
+	// the picture.
+	bool MousePoint(const SDL_Event& p_event, short& p_x, short& p_y) const;
+	// The paw follows the mouse.
 	void MoveCursor(const SDL_Event& p_event);
 	// Where the pointer already is when a screen starts, before it moves.
 	void PlaceCursorAtPointer();
@@ -228,7 +246,7 @@ private:
 
 	unsigned char m_startingLevel;
 	brindle2Preferences* m_preferences;
-	SDL_Surface* m_videoSurface;
+	brindle2Display* m_display;
 	zelplayTiledBackground* m_font;
 	zelplaySprite* m_bigKittenSprite;
 	zelplaySprite* m_bigKittenShadowSprite;
@@ -262,6 +280,9 @@ private:
 	unsigned short m_delay;
 	bool m_withoutSoundRecorded;
 	brindlePlay_struct m_play;
+	// The game the title offers to resume, while m_gameSaved.
+	brindle2SavedGame_struct m_savedGame;
+	bool m_gameSaved;
 	zelStringQueue* m_errorStrings;
 };
 

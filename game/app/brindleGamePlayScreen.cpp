@@ -11,6 +11,7 @@
 #include "brindle2Music.h"
 #include "brindle2PauseDialog.h"
 #include "brindle2Preferences.h"
+#include "brindlePlatform.h"
 #include "brindlePlayer.h"
 #include "brindlePlayerPieceGenerator.h"
 #include "brindlePlayerStatus.h"
@@ -30,17 +31,33 @@ namespace
 int brindleGame::PlayScreen()
 {
 	StartGame();
+	return PlayGame();
+}
+
+int brindleGame::ResumeScreen()
+{
+	ResumeGame();
+	return PlayGame();
+}
+
+int brindleGame::PlayGame()
+{
 	Uint32 elapsed = 0;
 	while (m_fadeState != brindleFADE_STATE__FINISHED)
 	{
 		CountDown(elapsed);
 		SDL_Event event;
-		while (SDL_PollEvent(&event))
+		while (PollEvent(event))
 			if (TakesInput(m_play.result))
 				HandlePlayEvent(event);
 		PauseIfAwayWhenShown();
 		if (m_play.result != SCREEN_NONE && m_fadeState != brindleFADE_STATE__FADING_OUT)
 		{
+			// However the game is closed (Command+Q, the window, the pause
+			// dialog, a signal SDL turns into a quit): at once, in case the
+			// desktop does not wait for the fade.
+			if (m_play.result == SCREEN_QUIT && !m_play.gameOver)
+				SaveGame();
 			m_music->FadeOut();
 			FadeOut();
 		}
@@ -54,26 +71,119 @@ int brindleGame::PlayScreen()
 
 void brindleGame::StartGame()
 {
-	m_play.paused = false;
-	m_play.resuming = false;
-	m_play.gameOver = false;
-	m_play.highscore = false;
-	m_play.countdown = m_delay;
-	m_play.focusChecked = false;
-	m_ticks = SDL_GetTicks();
-	m_play.result = SCREEN_NONE;
+	PrepareGame();
 	// The level chosen on the title screen, also for a game started from the
 	// highscore table, which the last game left at the level it reached.
 	m_difficulty->SetLevel(m_startingLevel);
 	m_playerStatus->Reset();
 	m_playfield->Reset();
 	m_player->Reset();
+	m_play.record.start_level = m_difficulty->Level();
+	ShowGame();
+}
+
+// The game exactly as it was, paused, so that the player has a moment to look.
+void brindleGame::ResumeGame()
+{
+	PrepareGame();
+	const brindle2SavedGame_struct& game = m_savedGame;
+	m_difficulty->SetLevel(game.level);
+	if (!m_difficulty->IsMaxLevel())
+		m_difficulty->KittensToNextLevel(game.kittensToNextLevel);
+	m_playerStatus->Totals(game.bestRescue, game.rescued, game.ice, game.frozenKittens, game.lines);
+	m_playfield->Clear();
+	for (const brindle2SavedCell_struct& cell : game.cells)
+		m_playfield->Attach(cell.x, cell.y, cell.type);
+	m_player->Piece(game.piece);
+	m_pieceGenerator->ReadyPiece(game.nextPiece);
+	m_pieceGenerator->Deal(game.deal);
+	// The highscore table counts it as the game it was.
+	m_play.record.start_level = game.startLevel;
+	ShowGame();
+	Pause();
+}
+
+void brindleGame::PrepareGame()
+{
+	m_play.paused = false;
+	m_play.resuming = false;
+	m_play.gameOver = false;
+	m_play.highscore = false;
+	m_play.countdown = m_delay;
+	m_play.focusChecked = false;
+	m_play.result = SCREEN_NONE;
 	m_eliminations->Clear();
 	memset(&m_play.record, 0, sizeof(m_play.record));
-	m_play.record.start_level = m_difficulty->Level();
+	// A game is never resumed twice, nor once another has started.
+	ForgetSavedGame();
+}
+
+void brindleGame::ShowGame()
+{
+	m_ticks = SDL_GetTicks();
 	m_music->FadeIn();
 	FadeIn();
 	PlaceCursorAtPointer();
+}
+
+void brindleGame::SaveGame()
+{
+	m_playfield->Settle();
+	m_playerStatus->CountResolution();
+	brindle2SavedGame_struct game;
+	game.startLevel = m_play.record.start_level;
+	game.level = m_difficulty->Level();
+	game.kittensToNextLevel = m_difficulty->KittensToNextLevel();
+	game.bestRescue = m_playerStatus->BestRescue();
+	game.rescued = m_playerStatus->Rescued();
+	game.ice = m_playerStatus->Ice();
+	game.frozenKittens = m_playerStatus->FrozenKittens();
+	game.lines = m_playerStatus->Lines();
+	game.piece = m_player->Piece();
+	game.nextPiece = m_pieceGenerator->ReadyPiece();
+	game.deal = m_pieceGenerator->Deal();
+	for (unsigned char y = 0; y < m_playfield->Height(); ++y)
+		for (unsigned char x = 0; x < m_playfield->Width(); ++x)
+			if (m_playfield->Occupied(x, y))
+				game.cells.push_back({ x, y, m_playfield->BlockType(x, y) });
+	if (EnterPreferencesFolder())
+		SavedGame().Write(game);
+	ChangeToResourcesFolder();
+}
+
+void brindleGame::ReadSavedGame()
+{
+	if (EnterPreferencesFolder())
+		m_gameSaved = SavedGame().Read(m_savedGame);
+	ChangeToResourcesFolder();
+}
+
+void brindleGame::ForgetSavedGame()
+{
+	if (!m_gameSaved)
+		return;
+	m_gameSaved = false;
+	if (EnterPreferencesFolder())
+		SavedGame().Remove();
+	ChangeToResourcesFolder();
+}
+
+brindle2SavedGame brindleGame::SavedGame() const
+{
+	return brindle2SavedGame(m_difficulty, m_pieceOffsets, brindlePLAYFIELD_WIDTH, brindlePLAYFIELD_HEIGHT, m_errorStrings);
+}
+
+bool brindleGame::EnterPreferencesFolder()
+{
+	try
+	{
+		ChangeToPreferencesFolder();
+	}
+	catch (const char*)
+	{
+		return false;
+	}
+	return true;
 }
 
 void brindleGame::CountDown(Uint32 p_elapsed)
@@ -291,7 +401,9 @@ void brindleGame::PlayClick(const SDL_Event& p_event)
 {
 	short x = 0;
 	short y = 0;
-	MousePoint(p_event, x, y);
+	// A press on a bar beside the picture presses nothing.
+	if (!MousePoint(p_event, x, y))
+		return;
 	m_cursor->MoveMouse(x, y);
 	if (m_play.paused)
 	{

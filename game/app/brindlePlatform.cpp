@@ -12,7 +12,8 @@
 
 const char brindleAPPLICATION_IDENTIFIER[] = "org.brindlekittens.brindle";
 const char brindlePREFERENCES_FOLDER_NAME[] = "brindle";
-const char brindleINSTALLED_RESOURCES_FOLDER[] = "../share/brindle/data";
+// Set by the build from the folders that the program and the data install in.
+const char brindleINSTALLED_RESOURCES_FOLDER[] = BRINDLE_DATA_FROM_PROGRAM;
 
 const char brindlePLATFORM_ERROR__NO_PREFERENCES_FOLDER[] = "(ChangeToPreferencesFolder) unable to find the preferences folder, as neither XDG_CONFIG_HOME nor HOME names a folder";
 const char brindlePLATFORM_ERROR__PREFERENCES_PATH_TOO_LONG[] = "(ChangeToPreferencesFolder) the path of the preferences folder is longer than 1024 bytes";
@@ -98,8 +99,12 @@ void ChangeToPreferencesFolder()
 
 void ChangeToResourcesFolder()
 {
-	const std::string programFolder = ProgramFolder();
-	const std::string candidates[] = { programFolder + "data", programFolder + brindleINSTALLED_RESOURCES_FOLDER };
+	ChangeToResourcesFolderOf(ProgramFolder());
+}
+
+void ChangeToResourcesFolderOf(const std::string& p_programFolder)
+{
+	const std::string candidates[] = { p_programFolder + "data", p_programFolder + brindleINSTALLED_RESOURCES_FOLDER };
 	for (const std::string& candidate : candidates)
 	{
 		if (!FitsInPath(candidate))
@@ -108,7 +113,7 @@ void ChangeToResourcesFolder()
 		if (access((candidate + "/game.txt").c_str(), R_OK) == 0 && chdir(candidate.c_str()) == 0)
 			return;
 	}
-	Fail(brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND, programFolder);
+	Fail(brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND, p_programFolder);
 }
 
 void RequireGraphicalDisplay()

@@ -2,12 +2,15 @@
 #ifndef BRINDLE_PLATFORM_H
 #define BRINDLE_PLATFORM_H
 
+#include <string>
+
 // The reverse-domain identifier of the application; it names the
 // preferences and highscores files.
 extern const char brindleAPPLICATION_IDENTIFIER[];
 // The game's own folder inside the user's configuration folder.
 extern const char brindlePREFERENCES_FOLDER_NAME[];
-// Where an installed tree keeps the data, relative to the program's folder.
+// Where an installed tree keeps the data, relative to the program's folder:
+// ../share/games/brindle from bin/ or from Debian's games/.
 extern const char brindleINSTALLED_RESOURCES_FOLDER[];
 // Longest folder path the game works with, terminating NUL included.
 const unsigned int brindleMAXIMUM_PATH_LENGTH = 1024;
@@ -27,10 +30,12 @@ extern const char brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY[];
 void ChangeToPreferencesFolder();
 
 // Makes the game's data folder the working directory: "data" beside the
-// program in the build tree, ../share/brindle/data in an installed tree; the
-// first of them that holds "game.txt". A failure records a line on the
-// game-wide error-string queue and throws its message.
+// program in the build tree, brindleINSTALLED_RESOURCES_FOLDER in an installed
+// tree; the first of them that holds "game.txt". A failure records a line on
+// the game-wide error-string queue and throws its message.
 void ChangeToResourcesFolder();
+// The same for a program in p_programFolder (ending in '/').
+void ChangeToResourcesFolderOf(const std::string& p_programFolder);
 
 // Throws brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY, recording nothing (it
 // is the one line the player needs), when neither an X11 nor a Wayland

@@ -61,7 +61,7 @@ namespace
 	const Message MESSAGES[] =
 	{
 		{ "mPlay", SCREEN_PLAY }, { "mHow_to_play", SCREEN_HOW_TO_PLAY }, { "mTitle", SCREEN_TITLE },
-		{ "mHighscores", SCREEN_HIGHSCORES }, { "mQuit", SCREEN_QUIT },
+		{ "mHighscores", SCREEN_HIGHSCORES }, { "mQuit", SCREEN_QUIT }, { "mResume", SCREEN_RESUME },
 		{ "mEnable_fullscreen", SCREEN_ENABLE_FULLSCREEN }, { "mDisable_fullscreen", SCREEN_DISABLE_FULLSCREEN },
 		{ "mEnable_music", SCREEN_ENABLE_MUSIC }, { "mDisable_music", SCREEN_DISABLE_MUSIC },
 		{ "mEnable_sound_fx", SCREEN_ENABLE_SOUND_FX }, { "mDisable_sound_fx", SCREEN_DISABLE_SOUND_FX },

@@ -132,6 +132,7 @@ void brindle2TitleDialog::Create(bool p_music, bool p_soundFx, bool p_fullscreen
 	ShowSwitch(p_music, SCREEN_DISABLE_MUSIC, SCREEN_ENABLE_MUSIC);
 	SoundFx(p_soundFx);
 	ShowSwitch(p_fullscreen, SCREEN_DISABLE_FULLSCREEN, SCREEN_ENABLE_FULLSCREEN);
+	Resumable(false);
 
 	m_creditsBubble = new brindle2SpeechBubble(brindle2TITLE_DIALOG_CREDITS_BUBBLE_FILE, p_parent, m_errorStrings);
 	m_creditsBubble->BottomLeftX(m_creditsX);
@@ -202,6 +203,19 @@ void brindle2TitleDialog::BottomLeftY(short p_y)
 void brindle2TitleDialog::SoundFx(bool p_on)
 {
 	ShowSwitch(p_on, SCREEN_DISABLE_SOUND_FX, SCREEN_ENABLE_SOUND_FX);
+}
+
+void brindle2TitleDialog::Resumable(bool p_resumable)
+{
+	if (p_resumable)
+		m_buttons->ShowButton(SCREEN_RESUME);
+	else
+		m_buttons->HideButton(SCREEN_RESUME);
+}
+
+void brindle2TitleDialog::Fullscreen(bool p_on)
+{
+	ShowSwitch(p_on, SCREEN_DISABLE_FULLSCREEN, SCREEN_ENABLE_FULLSCREEN);
 }
 
 void brindle2TitleDialog::Prepare()

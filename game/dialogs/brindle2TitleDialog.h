@@ -65,6 +65,11 @@ public:
 	// The sound-effects switch shows the choice in effect, which a game can
 	// change.
 	void SoundFx(bool p_on);
+	// Whether the Resume button shows: there is a saved game.
+	void Resumable(bool p_resumable);
+	// The full-screen switch shows the mode in effect, which stays the
+	// window where full screen cannot be had.
+	void Fullscreen(bool p_on);
 
 	void MoveMouse(short p_x, short p_y);
 	// The message of the title's button under the point, or SCREEN_NONE. A

@@ -15,6 +15,7 @@ const char brindle2DIFFICULTY_ERROR__TOO_MANY_LEVELS[] = "(brindle2Difficulty::[
 const char brindle2DIFFICULTY_ERROR__EMPTY_LEVEL_LIST[] = "(brindle2Difficulty::[constructor]) empty brindle2DIFFICULTY_LEVEL_LIST_PATH";
 const char brindle2DIFFICULTY_ERROR__NOT_ENOUGH_MEMORY[] = "(brindle2Difficulty::[constructor]) not enough memory for the difficulty levels in brindle2DIFFICULTY_LEVEL_LIST_PATH";
 const char brindle2DIFFICULTY_ERROR__LEVEL_OUT_OF_RANGE[] = "(brindle2Difficulty::SetLevel) p_level >= m_noOfLevels";
+const char brindle2DIFFICULTY_ERROR__KITTENS_OF_LEVEL_OUT_OF_RANGE[] = "(brindle2Difficulty::Kittens) p_level >= m_noOfLevels";
 
 const char brindle2DIFFICULTY_LIST_MEMBER__DROP_DELAY[] = "drop_delay";
 const char brindle2DIFFICULTY_LIST_MEMBER__SPAWN_DELAY[] = "spawn_delay";
@@ -113,6 +114,18 @@ bool brindle2Difficulty::IsMaxLevel() const
 int brindle2Difficulty::KittensToNextLevel() const
 {
 	return m_kittensToNextLevel;
+}
+
+void brindle2Difficulty::KittensToNextLevel(int p_kittens)
+{
+	m_kittensToNextLevel = p_kittens;
+}
+
+unsigned short brindle2Difficulty::Kittens(unsigned char p_level) const
+{
+	if (p_level >= m_noOfLevels)
+		brindle2ErrorStrings::Fail(brindle2ErrorStrings::ErrorStrings(), brindle2DIFFICULTY_ERROR__KITTENS_OF_LEVEL_OUT_OF_RANGE);
+	return m_levels[p_level].kittens;
 }
 
 void brindle2Difficulty::KittensRescued(unsigned char p_noOfKittens)

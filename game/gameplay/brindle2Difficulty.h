@@ -8,6 +8,7 @@ extern const char brindle2DIFFICULTY_ERROR__TOO_MANY_LEVELS[];
 extern const char brindle2DIFFICULTY_ERROR__EMPTY_LEVEL_LIST[];
 extern const char brindle2DIFFICULTY_ERROR__NOT_ENOUGH_MEMORY[];
 extern const char brindle2DIFFICULTY_ERROR__LEVEL_OUT_OF_RANGE[];
+extern const char brindle2DIFFICULTY_ERROR__KITTENS_OF_LEVEL_OUT_OF_RANGE[];
 
 extern const char brindle2DIFFICULTY_LIST_MEMBER__DROP_DELAY[];
 extern const char brindle2DIFFICULTY_LIST_MEMBER__SPAWN_DELAY[];
@@ -49,6 +50,10 @@ public:
 	unsigned char NoOfLevels() const;
 	bool IsMaxLevel() const;
 	int KittensToNextLevel() const;
+	// A resumed game's count, set after its level.
+	void KittensToNextLevel(int p_kittens);
+	// The kittens to rescue, while playing the level before, to reach p_level.
+	unsigned short Kittens(unsigned char p_level) const;
 	// Counts the kittens against the next level; one call raises the level
 	// by one at the most, and kittens beyond those needed are not kept.
 	void KittensRescued(unsigned char p_noOfKittens);

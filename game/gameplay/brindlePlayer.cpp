@@ -423,6 +423,38 @@ int brindlePlayer::Rotation() const
 	return m_rotation;
 }
 
+brindlePlayerPiece_struct brindlePlayer::Piece() const
+{
+	brindlePlayerPiece_struct piece;
+	piece.active = m_active;
+	piece.spawnCountdown = m_spawnCountdown;
+	piece.piece.type = m_pieceType;
+	for (int block = 0; block < brindleNO_OF_BLOCKS_IN_A_PIECE; ++block)
+		piece.piece.blocks[block] = m_blocks[block];
+	piece.x = m_x;
+	piece.y = m_y;
+	piece.rotation = m_animation == brindlePLAYER_ANIMATION__TURNING ? m_targetRotation : m_rotation;
+	piece.dropCountdown = m_dropCountdown;
+	return piece;
+}
+
+void brindlePlayer::Piece(const brindlePlayerPiece_struct& p_piece)
+{
+	m_gameOver = false;
+	m_active = p_piece.active;
+	m_spawnCountdown = p_piece.spawnCountdown;
+	m_pieceType = p_piece.piece.type;
+	for (int block = 0; block < brindleNO_OF_BLOCKS_IN_A_PIECE; ++block)
+		m_blocks[block] = p_piece.piece.blocks[block];
+	m_x = p_piece.x;
+	m_y = p_piece.y;
+	m_rotation = p_piece.rotation;
+	m_dropCountdown = p_piece.dropCountdown;
+	m_animation = brindlePLAYER_ANIMATION__NONE;
+	m_opacity = 1.0;
+	m_opaque = true;
+}
+
 void brindlePlayer::PositionPiece(zelplayTiledBackground* p_grid, zelplayTiledBackground* p_squareGrid, int p_xOffset, int p_yOffset)
 {
 	signed char x[brindleNO_OF_BLOCKS_IN_A_PIECE];

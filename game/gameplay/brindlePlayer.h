@@ -4,13 +4,13 @@
 
 #include "brindle2PieceOffsets.h"
 #include "brindleBlockType.h"
+#include "brindlePlayerPieceGenerator.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
 class zelplayTiledBackground;
 class brindle2Difficulty;
-class brindlePlayerPieceGenerator;
 class brindlePlayfield;
 
 extern const char brindlePLAYER_ERROR__NULL_PARENT_TILED_BACKGROUND[];
@@ -39,6 +39,22 @@ enum brindlePLAYER_ANIMATION
 	brindlePLAYER_ANIMATION__NONE = 0,
 	brindlePLAYER_ANIMATION__SLIDING = 1,
 	brindlePLAYER_ANIMATION__TURNING = 2
+};
+
+// The player's piece between two frames, as a saved game keeps it.
+struct brindlePlayerPiece_struct
+{
+	// A piece is in play; else the next one enters after spawnCountdown
+	// milliseconds, and the fields of the piece mean nothing.
+	bool active;
+	int spawnCountdown;
+	brindleDealtPiece_struct piece;
+	unsigned char x;
+	unsigned char y;
+	// 0 to 3; a turn under way counts as done.
+	int rotation;
+	// Pixels above its row at which the piece is drawn, 24 down to 0.
+	double dropCountdown;
 };
 
 // The falling piece under the player's control. After the current level's
@@ -90,6 +106,10 @@ public:
 	unsigned char X() const;
 	unsigned char Y() const;
 	int Rotation() const;
+	// The piece as a saved game keeps it. Set, it goes on from there: no
+	// slide or turn under way, faded in, the game not over.
+	brindlePlayerPiece_struct Piece() const;
+	void Piece(const brindlePlayerPiece_struct& p_piece);
 
 	// The shadow goes beneath the playfield's blocks, the piece above them.
 	void Render();

@@ -65,7 +65,7 @@ brindlePlayerPieceGenerator::brindlePlayerPieceGenerator(zelplayTiledBackground*
 	unsigned char p_playfieldWidth, unsigned char p_playfieldHeight)
 	: m_fadeProgress(1.0), m_fadeRate(0.0), m_fadedIn(true), m_preview(NULL), m_squarePreview(NULL), m_bubble(NULL),
 	m_spawnX(0), m_spawnY(0), m_xOffset(0), m_yOffset(0), m_piece(brindlePIECE_TYPE__LINE), m_blocksOfPiece(),
-	m_pieceOffsets()
+	m_pieceOffsets(), m_deal(0)
 {
 	if (p_playfieldWidth == 0 || p_playfieldHeight == 0)
 		Fail(brindlePLAYER_PIECE_GENERATOR_ERROR__ZERO_PLAYFIELD_WIDTH_OR_HEIGHT);
@@ -88,6 +88,7 @@ brindlePlayerPieceGenerator::brindlePlayerPieceGenerator(zelplayTiledBackground*
 		CreateGraphics(p_fontParentTiledBackground, p_blockParentTiledBackground);
 		BottomLeftX(0);
 		BottomLeftY(0);
+		m_deal = (unsigned int)random();
 		GeneratePiece();
 		m_bubble->Text(NEXT_TEXT);
 	}
@@ -165,13 +166,22 @@ void brindlePlayerPieceGenerator::Release()
 	m_squarePreview = NULL;
 }
 
+int brindlePlayerPieceGenerator::Draw(int p_noOfChoices)
+{
+	return rand_r(&m_deal) % p_noOfChoices;
+}
+
 void brindlePlayerPieceGenerator::GeneratePiece()
 {
-	m_piece = (brindlePIECE_TYPE)(random() % brindleNO_OF_PIECE_TYPES);
-	m_preview->BottomLeftY(PreviewY(m_bubble->BottomLeftY()));
+	m_piece = (brindlePIECE_TYPE)Draw(brindleNO_OF_PIECE_TYPES);
 	for (brindleBLOCK_TYPE& block : m_blocksOfPiece)
-		block = (brindleBLOCK_TYPE)(random() % brindleNO_OF_BLOCK_TYPES);
+		block = (brindleBLOCK_TYPE)Draw(brindleNO_OF_BLOCK_TYPES);
+	ShowPiece();
+}
 
+void brindlePlayerPieceGenerator::ShowPiece()
+{
+	m_preview->BottomLeftY(PreviewY(m_bubble->BottomLeftY()));
 	m_preview->Tiles(EMPTY_TILE);
 	m_squarePreview->Tiles(EMPTY_TILE);
 	signed char x[brindleNO_OF_BLOCKS_IN_A_PIECE];
@@ -204,6 +214,35 @@ void brindlePlayerPieceGenerator::RetrievePiece(brindlePIECE_TYPE* p_piece, brin
 	m_fadeProgress = 0.0;
 	m_fadedIn = false;
 	GeneratePiece();
+}
+
+brindleDealtPiece_struct brindlePlayerPieceGenerator::ReadyPiece() const
+{
+	brindleDealtPiece_struct piece;
+	piece.type = m_piece;
+	for (int block = 0; block < brindleNO_OF_BLOCKS_IN_A_PIECE; ++block)
+		piece.blocks[block] = m_blocksOfPiece[block];
+	return piece;
+}
+
+void brindlePlayerPieceGenerator::ReadyPiece(const brindleDealtPiece_struct& p_piece)
+{
+	m_piece = p_piece.type;
+	for (int block = 0; block < brindleNO_OF_BLOCKS_IN_A_PIECE; ++block)
+		m_blocksOfPiece[block] = p_piece.blocks[block];
+	m_fadeProgress = 1.0;
+	m_fadedIn = true;
+	ShowPiece();
+}
+
+unsigned int brindlePlayerPieceGenerator::Deal() const
+{
+	return m_deal;
+}
+
+void brindlePlayerPieceGenerator::Deal(unsigned int p_deal)
+{
+	m_deal = p_deal;
 }
 
 unsigned char brindlePlayerPieceGenerator::SpawnX() const

@@ -32,10 +32,23 @@ extern const char brindlePLAYER_PIECE_GENERATOR_DEFINITION_PATH[];
 extern const char brindlePLAYER_PIECE_GENERATOR_HLLD_PATH[];
 extern const char brindlePLAYER_PIECE_GENERATOR_BUBBLE_PATH[];
 
+// A piece as dealt: its shape and its four blocks, block 0 first.
+struct brindleDealtPiece_struct
+{
+	brindlePIECE_TYPE type;
+	brindleBLOCK_TYPE blocks[brindleNO_OF_BLOCKS_IN_A_PIECE];
+};
+
 // Chooses the pieces the player receives, each shape and each block type
-// equally likely through the game's one random(), and shows the piece that
-// comes next in a " Next" bubble, fading it in after each hand-out. One
-// piece is always ready.
+// equally likely, and shows the piece that comes next in a " Next" bubble,
+// fading it in after each hand-out. One piece is always ready.
+//
+// The pieces come from a sequence of the generator's own (rand_r() on its
+// own state), seeded from the game's one random() when the generator is
+// made and never again, so that the deal does not depend on what else drew
+// from random() meanwhile (the snowflakes draw as time passes). Its state
+// and the ready piece can be read and set again: a saved game goes on with
+// the pieces an unbroken game would have had.
 //
 // Reads "player_piece_generator.txt" (members defined by
 // "player_piece_generator.hlld" plus spawn_x and spawn_y) and the bubble
@@ -62,6 +75,13 @@ public:
 	unsigned char SpawnX() const;
 	unsigned char SpawnY() const;
 
+	// The ready piece; set, it shows at once, faded in (a resumed game's).
+	brindleDealtPiece_struct ReadyPiece() const;
+	void ReadyPiece(const brindleDealtPiece_struct& p_piece);
+	// The state of the deal: every value is one.
+	unsigned int Deal() const;
+	void Deal(unsigned int p_deal);
+
 	// Draws the bubble and the preview, advancing the preview's fade.
 	void Render(Uint32 p_elapsed);
 
@@ -80,6 +100,9 @@ private:
 	void CreateGraphics(zelplayTiledBackground* p_fontParentTiledBackground, zelplayTiledBackground* p_blockParentTiledBackground);
 	void Release();
 	void GeneratePiece();
+	// The ready piece in the preview grids, and the grid where it stands.
+	void ShowPiece();
+	int Draw(int p_noOfChoices);
 	// The ready piece's preview: the 7 x 7 grid, a row higher for the zeds.
 	short PreviewY(short p_bubbleY) const;
 
@@ -96,6 +119,7 @@ private:
 	brindlePIECE_TYPE m_piece;
 	brindleBLOCK_TYPE m_blocksOfPiece[brindleNO_OF_BLOCKS_IN_A_PIECE];
 	brindle2PieceOffsets* m_pieceOffsets[brindleNO_OF_PIECE_TYPES];
+	unsigned int m_deal;
 };
 
 #endif

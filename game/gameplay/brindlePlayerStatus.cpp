@@ -118,6 +118,16 @@ void brindlePlayerStatus::Update(Uint32)
 	CountEliminations();
 }
 
+void brindlePlayerStatus::CountResolution()
+{
+	// A piece that landed without clearing anything leaves nothing to count,
+	// as in play.
+	if (!m_pending && m_eliminations->First() == NULL)
+		return;
+	m_pending = false;
+	CountEliminations();
+}
+
 // One resolution, counted once: the level rises one step at the most.
 void brindlePlayerStatus::CountEliminations()
 {
@@ -200,6 +210,18 @@ unsigned short brindlePlayerStatus::FrozenKittens() const
 unsigned short brindlePlayerStatus::Lines() const
 {
 	return m_lines;
+}
+
+void brindlePlayerStatus::Totals(unsigned char p_bestRescue, unsigned short p_rescued, unsigned short p_ice,
+	unsigned short p_frozenKittens, unsigned short p_lines)
+{
+	m_bestRescue = p_bestRescue;
+	m_rescued = p_rescued;
+	m_ice = p_ice;
+	m_frozenKittens = p_frozenKittens;
+	m_lines = p_lines;
+	m_pending = false;
+	UpdateText();
 }
 
 void brindlePlayerStatus::BottomLeftX(short p_x)

@@ -44,6 +44,9 @@ public:
 	void Reset();
 	// Called every frame of a running game, after the playfield's Update.
 	void Update(Uint32 p_elapsed);
+	// Counts at once the resolution the playfield finished without frames
+	// (its Settle), whether or not Update saw it busy.
+	void CountResolution();
 	void Render();
 
 	unsigned char BestRescue() const;
@@ -52,6 +55,9 @@ public:
 	unsigned short FrozenKittens() const;
 	// In 16 bits, as the highscore table keeps them, so that a long game never wraps.
 	unsigned short Lines() const;
+	// The totals of a resumed game, shown at once.
+	void Totals(unsigned char p_bestRescue, unsigned short p_rescued, unsigned short p_ice, unsigned short p_frozenKittens,
+		unsigned short p_lines);
 
 	void BottomLeftX(short p_x);
 	void BottomLeftY(short p_y);

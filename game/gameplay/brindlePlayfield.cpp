@@ -227,6 +227,12 @@ void brindlePlayfield::Attach(unsigned char p_x, unsigned char p_y, brindleBLOCK
 
 void brindlePlayfield::Reset()
 {
+	Clear();
+	FillRows();
+}
+
+void brindlePlayfield::Clear()
+{
 	m_busy = false;
 	m_fallOffset = brindlePLAYFIELD_CELL_SIZE;
 	m_tiledBackground->Tiles(EMPTY_TILE);
@@ -237,9 +243,39 @@ void brindlePlayfield::Reset()
 		m_cells[i].vanishing = false;
 		m_cells[i].vanishingSprite = NULL;
 	}
-	FillRows();
 	for (int x = 0; x < m_width; ++x)
 		ClearColumn(x);
+}
+
+// The phases of Update in their order, each run to its end at once.
+void brindlePlayfield::Settle()
+{
+	const bool soundEffects = m_soundEffects;
+	m_soundEffects = false;
+	do
+	{
+		EndVanishing();
+		while (AnyColumnDropping() || AnyBlockUnsupported())
+		{
+			if (!AnyColumnDropping())
+				for (int x = 0; x < m_width; ++x)
+					LiftColumn(x);
+			StepSegmentsDown();
+		}
+	}
+	while (MeltCompleteRows() || RescueKittenGroups());
+	EndVanishing();
+	m_busy = false;
+	m_soundEffects = soundEffects;
+}
+
+void brindlePlayfield::EndVanishing()
+{
+	for (int i = 0; i < m_width * m_height; ++i)
+	{
+		m_cells[i].vanishing = false;
+		m_cells[i].vanishingSprite = NULL;
+	}
 }
 
 // Full rows with at least one kitten each and no two kittens touching, so
@@ -354,26 +390,33 @@ void brindlePlayfield::DropBlocks(Uint32 p_elapsed)
 		// the segments stay drawn within their rows.
 		if (m_fallOffset < 0.0)
 			m_fallOffset = 0.0;
-		for (int x = 0; x < m_width; ++x)
-		{
-			if (!ColumnDropping(x))
-				continue;
-			brindlePlayfieldColumn_struct& column = m_columns[x];
-			if (column.baseRow > 0 && !Cell(x, column.baseRow - 1).occupied)
-				--column.baseRow;
-			else
-			{
-				LandColumn(x);
-				LiftColumn(x);
-				landed = true;
-			}
-		}
+		landed = StepSegmentsDown();
 	}
 	for (int x = 0; x < m_width; ++x)
 		if (ColumnDropping(x))
 			m_columns[x].graphic->BottomLeftY((short)(m_bottomLeftY + brindlePLAYFIELD_CELL_SIZE * m_columns[x].baseRow + (int)m_fallOffset));
 	if (landed)
 		PlaySound(m_collisionSound);
+}
+
+bool brindlePlayfield::StepSegmentsDown()
+{
+	bool landed = false;
+	for (int x = 0; x < m_width; ++x)
+	{
+		if (!ColumnDropping(x))
+			continue;
+		brindlePlayfieldColumn_struct& column = m_columns[x];
+		if (column.baseRow > 0 && !Cell(x, column.baseRow - 1).occupied)
+			--column.baseRow;
+		else
+		{
+			LandColumn(x);
+			LiftColumn(x);
+			landed = true;
+		}
+	}
+	return landed;
 }
 
 // Takes every block above the column's lowest gap out of the grid into the

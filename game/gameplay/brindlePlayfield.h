@@ -89,6 +89,13 @@ public:
 	void Render(Uint32 p_elapsed);
 	// Empties the playfield and fills the current level's random rows.
 	void Reset();
+	// Empties the playfield: no block, nothing falling or vanishing.
+	void Clear();
+	// Ends the resolution under way at once, as the frames would end it but
+	// silently and without animations: vanishing blocks gone, loose blocks
+	// fallen, and every row that melts and group that is rescued on the way
+	// recorded in the eliminations. The playfield is idle after it.
+	void Settle();
 
 	unsigned char Width() const;
 	unsigned char Height() const;
@@ -130,6 +137,10 @@ private:
 	bool AnyColumnDropping() const;
 	bool AnyBlockUnsupported() const;
 	void DropBlocks(Uint32 p_elapsed);
+	// Every falling segment a row down, or landed where it can go no lower;
+	// true when one landed.
+	bool StepSegmentsDown();
+	void EndVanishing();
 	void LiftColumn(int p_x);
 	void LandColumn(int p_x);
 	void ClearColumn(int p_x);

@@ -2,11 +2,12 @@
 #ifndef SCRIPTED_RANDOM_H
 #define SCRIPTED_RANDOM_H
 
-// A stand-in for the game's one random generator, so that a test names the
-// pieces it needs. Include it in one source file of a test program only: it
-// defines random() for the whole program, ahead of the C library's. Values a
-// test queues come first, in order; without any, the C library's random()
-// answers, seeded by srandom() as usual.
+// A stand-in for the sequence that deals the pieces (the piece generator's
+// rand_r()), so that a test names the pieces it needs. Include it in one
+// source file of a test program only: it defines rand_r() for the whole
+// program, ahead of the C library's. Values a test queues come first, in
+// order; without any, the C library's rand_r() answers, from the state the
+// generator seeded with random() (which srandom() makes repeatable).
 
 #include "brindle2PieceOffsets.h"
 #include "brindleBlockType.h"
@@ -45,18 +46,18 @@ namespace ScriptedRandom
 	}
 }
 
-extern "C" long int random(void) noexcept
+extern "C" int rand_r(unsigned int* p_state) noexcept
 {
 	std::deque<long>& queued = ScriptedRandom::Queued();
 	if (queued.empty())
 	{
-		typedef long int (*Random)(void);
-		static const Random libraryRandom = (Random)dlsym(RTLD_NEXT, "random");
-		return libraryRandom();
+		typedef int (*RandomR)(unsigned int*);
+		static const RandomR libraryRandomR = (RandomR)dlsym(RTLD_NEXT, "rand_r");
+		return libraryRandomR(p_state);
 	}
 	const long value = queued.front();
 	queued.pop_front();
-	return value;
+	return (int)value;
 }
 
 #endif

@@ -109,7 +109,7 @@ TEST_F(brindle2ButtonsTest, EveryMessageReturnsItsScreenCode)
 {
 	const std::pair<const char*, int> messages[] =
 	{
-		{ "mPlay", 0 }, { "mHow_to_play", 1 }, { "mTitle", 2 }, { "mHighscores", 3 }, { "mQuit", 4 },
+		{ "mPlay", 0 }, { "mHow_to_play", 1 }, { "mTitle", 2 }, { "mHighscores", 3 }, { "mQuit", 4 }, { "mResume", 5 },
 		{ "mEnable_fullscreen", 7 }, { "mDisable_fullscreen", 8 }, { "mEnable_music", 9 }, { "mDisable_music", 10 },
 		{ "mEnable_sound_fx", 11 }, { "mDisable_sound_fx", 12 }, { "mIncrease_level", 13 }, { "mDecrease_level", 14 },
 		{ "mYes", 15 }, { "mNo", 16 },

@@ -202,6 +202,25 @@ TEST_F(brindle2DifficultyTest, RescuedKittensRaiseTheLevelOneAtATimeAndTheSurplu
 	EXPECT_EQ(std::vector<std::string>{ brindle2DIFFICULTY_ERROR__LEVEL_OUT_OF_RANGE }, RecordedLines(m_errors.Queue()));
 }
 
+// A resumed game sets its level, then the kittens it still needed; a saved
+// game is judged by what each level asks for.
+TEST_F(brindle2DifficultyTest, AResumedGameTakesUpItsCountAndEachLevelSaysWhatItAsks)
+{
+	Write(Listing({ 0.024, 500, 0.18, 0, 0 }) + Listing({ 0.03, 450, 0.2, 0, 10 }) + Listing({ 0.036, 400, 0.22, 0, 20 }));
+	brindle2Difficulty difficulty(HEIGHT);
+	EXPECT_EQ(0, difficulty.Kittens(0));
+	EXPECT_EQ(10, difficulty.Kittens(1));
+	EXPECT_EQ(20, difficulty.Kittens(2));
+	difficulty.SetLevel(1);
+	difficulty.KittensToNextLevel(4);
+	difficulty.KittensRescued(3);
+	EXPECT_EQ(1, difficulty.KittensToNextLevel());
+	difficulty.KittensRescued(1);
+	EXPECT_EQ(2, difficulty.Level());
+	EXPECT_EQ(brindle2DIFFICULTY_ERROR__KITTENS_OF_LEVEL_OUT_OF_RANGE, Thrown([&] { difficulty.Kittens(3); }));
+	EXPECT_EQ(std::vector<std::string>{ brindle2DIFFICULTY_ERROR__KITTENS_OF_LEVEL_OUT_OF_RANGE }, RecordedLines(m_errors.Queue()));
+}
+
 // The shipped table is the game's difficulty curve: a gentle start, every
 // level clearly faster, random rows only further up, and a steadily longer
 // way from one level to the next.

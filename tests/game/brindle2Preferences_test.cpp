@@ -176,3 +176,87 @@ TEST(brindle2Preferences, ALinkedFileIsSavedWhereItLives)
 	EXPECT_EQ(".music=\"yes\"\n.sound_fx=\"no\"\n.fullscreen=\"no\"", ReadFile(dotfiles.File("brindle.preferences")));
 	EXPECT_TRUE(Lines(errors).empty());
 }
+
+// The window's size: a second listing after the three choices, which a file
+// from before it does without.
+TEST(brindle2Preferences, ReadsTheRememberedWindowSize)
+{
+	struct Case { const char* text; bool remembered; int width, height; };
+	const Case cases[] =
+	{
+		{ ".music=\"no\"\n.sound_fx=\"yes\"\n.fullscreen=\"yes\"", false, 0, 0 },
+		{ ".music=\"no\"\n.sound_fx=\"yes\"\n.fullscreen=\"yes\"\n", false, 0, 0 },
+		{ ".music=\"no\"\n.sound_fx=\"yes\"\n.fullscreen=\"yes\"\n.window_width=\"1000\"\n.window_height=\"600\"", true, 1000, 600 },
+		{ ".music=\"no\"\n.sound_fx=\"yes\"\n.fullscreen=\"yes\"\n.window_height=\"240\"\n.window_width=\"16384\"\n", true, 16384, 240 },
+	};
+	for (const Case& c : cases)
+	{
+		WorkingFolder folder;
+		folder.Folder().Write(FILE_NAME, c.text);
+		zelStringQueue errors;
+		brindle2Preferences preferences(&errors);
+		EXPECT_FALSE(preferences.MusicEnabled()) << c.text;
+		EXPECT_TRUE(preferences.FullscreenEnabled()) << c.text;
+		EXPECT_EQ(c.remembered, preferences.WindowSizeRemembered()) << c.text;
+		if (c.remembered)
+		{
+			EXPECT_EQ(c.width, preferences.WindowWidth()) << c.text;
+			EXPECT_EQ(c.height, preferences.WindowHeight()) << c.text;
+		}
+		EXPECT_TRUE(Lines(errors).empty()) << c.text;
+	}
+}
+
+// A bad size is refused like any bad member, and only the size is lost: the
+// three choices stand.
+TEST(brindle2Preferences, AbsurdWindowSizesAreRefused)
+{
+	const std::string choices = ".music=\"no\"\n.sound_fx=\"no\"\n.fullscreen=\"yes\"\n";
+	const std::string outOfRange = zelHLL_ERROR__OUT_OF_RANGE;
+	struct Case { std::string size; std::vector<std::string> lines; };
+	const Case cases[] =
+	{
+		{ ".window_width=\"0\"\n.window_height=\"600\"", { outOfRange + " (window_width)" } },
+		{ ".window_width=\"800\"\n.window_height=\"-600\"", { outOfRange + " (window_height)" } },
+		{ ".window_width=\"100000\"\n.window_height=\"600\"", { outOfRange + " (window_width)" } },
+		{ ".window_width=\"319\"\n.window_height=\"600\"", { outOfRange + " (window_width)" } },
+		{ ".window_width=\"800\"\n.window_height=\"16385\"", { outOfRange + " (window_height)" } },
+		{ ".window_width=\"800\"\n", { std::string(brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES) + Quoted(FILE_NAME) } },
+	};
+	for (const Case& c : cases)
+	{
+		WorkingFolder folder;
+		folder.Folder().Write(FILE_NAME, choices + c.size);
+		zelStringQueue errors;
+		brindle2Preferences preferences(&errors);
+		EXPECT_FALSE(preferences.WindowSizeRemembered()) << c.size;
+		EXPECT_FALSE(preferences.MusicEnabled()) << c.size;
+		EXPECT_FALSE(preferences.SoundFxEnabled()) << c.size;
+		EXPECT_TRUE(preferences.FullscreenEnabled()) << c.size;
+		EXPECT_EQ(c.lines, Lines(errors)) << c.size;
+	}
+}
+
+// The three lines stay as they were; the size follows them once remembered,
+// kept within what the file accepts.
+TEST(brindle2Preferences, SavesTheWindowSizeAfterTheChoices)
+{
+	WorkingFolder folder;
+	{
+		brindle2Preferences preferences(NULL);
+		preferences.RememberWindowSize(1000, 600);
+		preferences.Save();
+	}
+	EXPECT_EQ(".music=\"yes\"\n.sound_fx=\"yes\"\n.fullscreen=\"no\"\n.window_width=\"1000\"\n.window_height=\"600\"",
+		ReadFile(folder.Folder().File(FILE_NAME)));
+
+	zelStringQueue errors;
+	brindle2Preferences preferences(&errors);
+	EXPECT_TRUE(preferences.WindowSizeRemembered());
+	EXPECT_EQ(1000, preferences.WindowWidth());
+	EXPECT_EQ(600, preferences.WindowHeight());
+	preferences.RememberWindowSize(100, 100000);
+	EXPECT_EQ(320, preferences.WindowWidth());
+	EXPECT_EQ(16384, preferences.WindowHeight());
+	EXPECT_TRUE(Lines(errors).empty());
+}

@@ -42,7 +42,8 @@ namespace
 				{ "0", "60", "mHow_to_play", "How" }, { "0", "30", "mHighscores", "Best" }, { "0", "0", "mQuit", "Quit" },
 				{ "100", "90", "mDisable_music", "Music on" }, { "100", "90", "mEnable_music", "Music off" },
 				{ "100", "60", "mDisable_sound_fx", "Sound on" }, { "100", "60", "mEnable_sound_fx", "Sound off" },
-				{ "100", "30", "mEnable_fullscreen", "Windowed" }, { "100", "30", "mDisable_fullscreen", "Full screen" } }));
+				{ "100", "30", "mEnable_fullscreen", "Windowed" }, { "100", "30", "mDisable_fullscreen", "Full screen" },
+				{ "100", "0", "mResume", "Resume" } }));
 			Write("credits_bubble.txt", Bubble(10, 1));
 			m_kitten = new zelplaySprite("_big_kitten/big_kitten_sprite.txt", &m_errors);
 			m_shadow = new zelplaySprite("_big_kitten_shadow/big_kitten_shadow_sprite.txt", &m_errors);
@@ -92,7 +93,7 @@ TEST_F(brindle2TitleDialogTest, EachSwitchShowsTheChoiceThatAppliesAndFlipsWhenC
 	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound off", "Windowed" }), Switches(*dialog));
 	EXPECT_EQ(SCREEN_ENABLE_SOUND_FX, dialog->ClickMouse(RIGHT, ROW[1]));
 	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
-	// The full-screen switch is the game's to make: it builds the dialog again.
+	// The full-screen switch is the game's to make: it shows the mode it got.
 	EXPECT_EQ(SCREEN_ENABLE_FULLSCREEN, dialog->ClickMouse(RIGHT, ROW[2]));
 	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
 
@@ -124,6 +125,38 @@ TEST_F(brindle2TitleDialogTest, TheSoundEffectsSwitchShowsTheChoiceGiven)
 	dialog->SoundFx(true);
 	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
 	EXPECT_EQ(SCREEN_DISABLE_SOUND_FX, dialog->ClickMouse(RIGHT, ROW[1]));
+}
+
+// Resume shows only while there is a saved game, which the game says.
+TEST_F(brindle2TitleDialogTest, ResumeShowsOnlyWhileThereIsAGameToResume)
+{
+	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
+	const auto resumeShown = [&] {
+		TestWindow::Clear(0.0f, 0.0f, 0.0f);
+		dialog->Render(0);
+		return ScreenLines(X + 100, Y + SCREEN_GLYPH_HEIGHT, 6, 1)[0];
+	};
+	EXPECT_EQ("", resumeShown());
+	EXPECT_EQ(SCREEN_NONE, dialog->ClickMouse(RIGHT, ROW[3]));
+	dialog->Resumable(true);
+	EXPECT_EQ("Resume", resumeShown());
+	EXPECT_EQ(SCREEN_RESUME, dialog->ClickMouse(RIGHT, ROW[3]));
+	dialog->Resumable(false);
+	EXPECT_EQ(SCREEN_NONE, dialog->ClickMouse(RIGHT, ROW[3]));
+	EXPECT_TRUE(RecordedLines(m_errors).empty());
+}
+
+// The game switches full screen and shows the mode it got, which stays the
+// window where full screen cannot be had.
+TEST_F(brindle2TitleDialogTest, TheFullScreenSwitchShowsTheModeGiven)
+{
+	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
+	dialog->Fullscreen(true);
+	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Full screen" }), Switches(*dialog));
+	EXPECT_EQ(SCREEN_DISABLE_FULLSCREEN, dialog->ClickMouse(RIGHT, ROW[2]));
+	dialog->Fullscreen(false);
+	EXPECT_EQ((std::vector<std::string>{ "Music on", "Sound on", "Windowed" }), Switches(*dialog));
+	EXPECT_EQ(SCREEN_ENABLE_FULLSCREEN, dialog->ClickMouse(RIGHT, ROW[2]));
 }
 
 TEST_F(brindle2TitleDialogTest, TheStartingLevelIsChosenInTheDialogWithin)

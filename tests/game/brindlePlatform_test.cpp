@@ -139,6 +139,35 @@ TEST_F(brindlePlatformTest, ResourcesAreLookedForBesideTheProgram)
 	EXPECT_EQ(std::vector<std::string>{ brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND + Quoted(programFolder) }, Lines(m_errors));
 }
 
+TEST_F(brindlePlatformTest, ResourcesAreFoundInTheBuildTreeAndInInstalledTrees)
+{
+	// Each layout in a folder of its own: the folders holding "game.txt",
+	// the program's folder, and the data folder it must choose.
+	struct Case { std::vector<std::string> dataFolders; const char* program; const char* chosen; };
+	const Case cases[] =
+	{
+		{ { "build/data" }, "build/", "build/data" },
+		{ { "prefix/share/games/brindle" }, "prefix/bin/", "prefix/share/games/brindle" },
+		{ { "usr/share/games/brindle" }, "usr/games/", "usr/share/games/brindle" },
+		// A build tree inside an installed one uses its own data.
+		{ { "prefix/bin/data", "prefix/share/games/brindle" }, "prefix/bin/", "prefix/bin/data" },
+	};
+	for (const Case& c : cases)
+	{
+		const TempFolder tree;
+		for (const std::string& folder : c.dataFolders)
+		{
+			ASSERT_EQ(0, std::system(("mkdir -p '" + tree.File(folder) + "'").c_str()));
+			tree.Write(folder + "/game.txt", "");
+		}
+		// A folder named data without the game definition is not the game's.
+		ASSERT_EQ(0, std::system(("mkdir -p '" + tree.File(c.program) + "data'").c_str()));
+		ChangeToResourcesFolderOf(tree.File(c.program));
+		EXPECT_EQ(tree.File(c.chosen), WorkingDirectory()) << c.program;
+	}
+	EXPECT_TRUE(Lines(m_errors).empty());
+}
+
 TEST_F(brindlePlatformTest, AGraphicalDisplayIsRequired)
 {
 	Remember("DISPLAY");

@@ -85,6 +85,41 @@ TEST_F(brindlePlayerPieceGeneratorTest, HandsOutTheReadyPieceAndChoosesTheNextAt
 	EXPECT_TRUE(RecordedLines(m_world.Errors()).empty());
 }
 
+// A saved game keeps the ready piece and the deal; given to a generator of
+// another run, they deal the pieces the first would have dealt.
+TEST_F(brindlePlayerPieceGeneratorTest, TheReadyPieceAndTheDealGoOnInAnotherGenerator)
+{
+	srandom(2024);
+	std::vector<Piece> dealt;
+	brindleDealtPiece_struct ready;
+	unsigned int deal = 0;
+	{
+		brindlePlayerPieceGenerator& first = m_world.CreateGenerator();
+		for (int piece = 0; piece < 3; ++piece)
+			Retrieve(first);
+		ready = first.ReadyPiece();
+		deal = first.Deal();
+		for (int piece = 0; piece < 20; ++piece)
+			dealt.push_back(Retrieve(first));
+	}
+	srandom(7);
+	brindlePlayerPieceGenerator& second = m_world.CreateGenerator();
+	second.BottomLeftX(440);
+	second.BottomLeftY(324);
+	second.ReadyPiece(ready);
+	second.Deal(deal);
+	EXPECT_EQ(deal, second.Deal());
+	// Shown at once, without fading in.
+	EXPECT_FLOAT_EQ(1.0f, Draw(second, 0).alpha);
+	for (const Piece& expected : dealt)
+	{
+		const Piece piece = Retrieve(second);
+		EXPECT_EQ(expected.type, piece.type);
+		EXPECT_EQ(std::vector<brindleBLOCK_TYPE>(expected.blocks, expected.blocks + 4),
+			std::vector<brindleBLOCK_TYPE>(piece.blocks, piece.blocks + 4));
+	}
+}
+
 TEST_F(brindlePlayerPieceGeneratorTest, ZedsEnterOneRowHigher)
 {
 	const struct { brindlePIECE_TYPE piece; int spawnY; } cases[] =
@@ -330,6 +365,9 @@ TEST_F(brindlePlayerPieceGeneratorTest, TheSpawnPositionIsCheckedAgainstEverySha
 			pointers[piece] = shapes[piece].get();
 		}
 		m_world.WriteGeneratorDefinition({ { "spawn_x", std::to_string(c.spawnX) }, { "spawn_y", std::to_string(c.spawnY) } });
+		// A line is dealt: these shapes do not fit the square's own preview grid.
+		ScriptedRandom::Clear();
+		ScriptedRandom::Piece(brindlePIECE_TYPE__LINE);
 		RecordedLines(m_world.Errors());
 		EXPECT_EQ(c.message, Thrown([&] {
 			brindlePlayerPieceGenerator generator(&m_world.Font(), &m_world.World().Tiles(), pointers, FIELD_WIDTH, FIELD_HEIGHT); }));

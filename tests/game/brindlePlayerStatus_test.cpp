@@ -182,6 +182,53 @@ TEST_F(brindlePlayerStatusTest, AResolutionIsCountedOnceWhenThePlayfieldTurnsIdl
 	EXPECT_EQ(1, status.Lines());
 }
 
+// A game saved part-way through a resolution: the playfield ends it at once,
+// and its eliminations are counted at once, whether or not a frame saw the
+// playfield busy; an idle playfield leaves nothing to count.
+TEST_F(brindlePlayerStatusTest, AResolutionFinishedAtOnceIsCountedAtOnce)
+{
+	const int framesSeen[] = { 0, 2 };
+	for (int frames : framesSeen)
+	{
+		SCOPED_TRACE(frames);
+		brindlePlayerStatus& status = Start(MELT_AND_SIX);
+		for (int frame = 0; frame < frames; ++frame)
+		{
+			m_world->Playfield().Update(ONE_ROW);
+			status.Update(ONE_ROW);
+		}
+		m_world->Playfield().Settle();
+		status.CountResolution();
+		EXPECT_EQ(6, status.Rescued());
+		EXPECT_EQ(4, status.Ice());
+		EXPECT_EQ(1, status.Lines());
+		EXPECT_EQ(nullptr, m_world->Eliminations().First());
+		EXPECT_EQ(Lines("6", "6", "1 (7)", "1st"), Shown());
+		// Counted once: the frames after it find nothing more.
+		Resolve();
+		EXPECT_EQ(6, status.Rescued());
+	}
+	brindlePlayerStatus& status = Start({ ALL_EMPTY });
+	status.CountResolution();
+	EXPECT_EQ(0, status.Lines());
+	EXPECT_EQ(5, m_world->Difficulty().KittensToNextLevel());
+}
+
+// A resumed game's totals show at once, with the level set before them.
+TEST_F(brindlePlayerStatusTest, TheTotalsOfAResumedGameShowAtOnce)
+{
+	brindlePlayerStatus& status = Start({ ALL_EMPTY });
+	m_world->Difficulty().SetLevel(1);
+	m_world->Difficulty().KittensToNextLevel(3);
+	status.Totals(9, 14, 40, 6, 300);
+	EXPECT_EQ(9, status.BestRescue());
+	EXPECT_EQ(14, status.Rescued());
+	EXPECT_EQ(40, status.Ice());
+	EXPECT_EQ(6, status.FrozenKittens());
+	EXPECT_EQ(300, status.Lines());
+	EXPECT_EQ(Lines("14", "9", "1 (3)", "1st"), Shown());
+}
+
 TEST_F(brindlePlayerStatusTest, TwoGroupsOfOneResolutionReachTheLevelsAtOnce)
 {
 	brindlePlayerStatus& status = Start(FIVE_AND_SEVEN);

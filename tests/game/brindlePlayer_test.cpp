@@ -291,6 +291,50 @@ TEST_F(brindlePlayerTest, AKeyDuringATurnFinishesItAtOnce)
 	}
 }
 
+// A saved game keeps the piece where it stands, a turn under way as done;
+// given back, the piece goes on from there, faded in.
+TEST_F(brindlePlayerTest, APieceTakenAndGivenBackGoesOnFromWhereItWas)
+{
+	brindlePlayer& player = Start(Field(), { { brindlePIECE_TYPE__RIGHT_ELL, { K, F, I, K } } });
+	Press(player, "LDD");
+	player.Update(QUARTER_TURN / 2);
+	player.RotateClockwise();
+	player.Update(QUARTER_TURN / 2);
+	const brindlePlayerPiece_struct kept = player.Piece();
+	EXPECT_TRUE(kept.active);
+	EXPECT_EQ(brindlePIECE_TYPE__RIGHT_ELL, kept.piece.type);
+	EXPECT_EQ((std::vector<brindleBLOCK_TYPE>{ K, F, I, K }), std::vector<brindleBLOCK_TYPE>(kept.piece.blocks, kept.piece.blocks + 4));
+	EXPECT_EQ(3, kept.x);
+	EXPECT_EQ(10, kept.y);
+	EXPECT_EQ(1, kept.rotation);
+	EXPECT_GT(kept.dropCountdown, 0.0);
+	EXPECT_LT(kept.dropCountdown, 24.0);
+
+	// Into a new game's player, waiting for its first piece.
+	player.Reset();
+	player.Piece(kept);
+	EXPECT_TRUE(player.Active());
+	EXPECT_FALSE(player.IsGameOver());
+	EXPECT_EQ(3, player.X());
+	EXPECT_EQ(10, player.Y());
+	EXPECT_EQ(1, player.Rotation());
+	const DrawnBlocks drawn = BlocksDrawn([&] { player.Render(); });
+	EXPECT_EQ(4u, drawn.corners.size());
+	EXPECT_FLOAT_EQ(1.0f, drawn.alpha);
+	Press(player, "H");
+	EXPECT_FALSE(player.Active());
+
+	// No piece in play: the next one enters when the countdown kept runs out.
+	brindlePlayerPiece_struct waiting = kept;
+	waiting.active = false;
+	waiting.spawnCountdown = 40;
+	player.Piece(waiting);
+	player.Update(39);
+	EXPECT_FALSE(player.Active());
+	player.Update(1);
+	EXPECT_TRUE(player.Active());
+}
+
 TEST_F(brindlePlayerTest, AHardDropLandsWithinTheCallAndSoundsOnce)
 {
 	brindlePlayer& player = Start(Field({ "IIII......", "IIIIII.III" }), { { brindlePIECE_TYPE__RIGHT_ELL, { K, K, F, I } } });

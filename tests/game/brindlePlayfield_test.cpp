@@ -36,18 +36,16 @@ namespace
 	{
 		return !TestWindow::PixelIs(p_x, p_y, 0, 0, 0, 4);
 	}
-}
 
-TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
-{
-	struct Case
+	// Landings and where their resolution ends.
+	struct Landing
 	{
 		const char* name;
 		BoardPicture before;
 		BoardPicture after;
 		std::string record;
 	};
-	const Case cases[] =
+	const Landing LANDINGS[] =
 	{
 		{ "a full row holding a kitten does not melt", { "IIIIKIIIII" }, { "IIIIKIIIII" }, "" },
 		{ "four kittens stay", { "KKKK......" }, { "KKKK......" }, "" },
@@ -68,7 +66,11 @@ TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
 		{ "two groups at once are two records, and what they held falls",
 			{ "KKKKK.....", "IIIIIIIII.", "KKKKKK...." }, { ALL_EMPTY, ALL_EMPTY, "IIIIIIIII." }, "K6 K5" },
 	};
-	for (const Case& c : cases)
+}
+
+TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
+{
+	for (const Landing& c : LANDINGS)
 	{
 		SCOPED_TRACE(c.name);
 		GameplayWorld world;
@@ -79,6 +81,36 @@ TEST(brindlePlayfieldTest, LandingsResolveToTheirEnd)
 		EXPECT_EQ(c.record, Record(world.Eliminations()));
 		EXPECT_TRUE(RecordedLines(world.Errors()).empty());
 	}
+}
+
+// A game saved part-way through a resolution: Settle ends it at once, where
+// the frames would have, silently, whichever phase it had reached.
+TEST(brindlePlayfieldTest, SettleEndsAResolutionAtOnceAsTheFramesWould)
+{
+	// Frames of the resolution that run before it is settled.
+	const int framesBefore[] = { 0, 1, 3, 12 };
+	for (const Landing& c : LANDINGS)
+		for (int frames : framesBefore)
+		{
+			SCOPED_TRACE(std::string(c.name) + ", after " + std::to_string(frames) + " frames");
+			GameplayWorld world;
+			world.Build(c.before);
+			for (int frame = 0; frame < frames; ++frame)
+			{
+				world.Playfield().Update(ONE_ROW / 4);
+				world.Playfield().Render(ONE_ROW / 4);
+			}
+			Mix_HaltChannel(-1);
+			world.Playfield().Settle();
+			EXPECT_FALSE(world.Playfield().Busy());
+			EXPECT_EQ(c.after, Picture(world.Playfield()));
+			EXPECT_EQ(c.record, Record(world.Eliminations()));
+			EXPECT_TRUE(SoundsPlaying(PLAYFIELD_SOUNDS).empty());
+			// Nothing is left to fall, vanish or resolve, and sounds play on afterwards.
+			EXPECT_EQ(0, Resolve(world.Playfield(), ONE_ROW));
+			EXPECT_EQ(c.after, Picture(world.Playfield()));
+			EXPECT_TRUE(RecordedLines(world.Errors()).empty());
+		}
 }
 
 TEST(brindlePlayfieldTest, AFifthKittenBesideFourRescuesAllFive)

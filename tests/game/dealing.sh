@@ -2,29 +2,14 @@
 # Playing a planned game with the keys (sourced): which pieces the game has
 # dealt, read from the log of the random seed library (random_seed.cpp,
 # with BRINDLE_RANDOM_LOG set and a BRINDLE_RANDOM_LOG_LIMIT large enough),
-# and each piece's keys sent as soon as it enters. Uses $brindle, the
-# program, $game_pid, the running game, and fail.
+# and each piece's keys sent as soon as it enters. Uses $game_pid, the
+# running game, and fail.
 
-# The calls of random() that deal a piece, its shape and its four blocks:
-# those of the piece generator, named as the random seed library logs them
-# (the same in every run of a program). Found by in_play.
-deal_places=""
-find_deal_places()
-{
-  [ -n "$deal_places" ] && return
-  local place
-  for place in $(awk '$1 == "random" { print $2 }' "$BRINDLE_RANDOM_LOG" | sort -u); do
-    if addr2line -f -e "$brindle" "${place#*+}" | grep -q GeneratePiece; then
-      deal_places="$deal_places$place"$'\n'
-    fi
-  done
-}
-
-# dealt: how many pieces the game has dealt.
+# dealt: how many pieces the game has dealt: five numbers each (the shape
+# and the four blocks), the only numbers the game draws with rand_r().
 dealt()
 {
-  awk -v places="$deal_places" 'BEGIN { n = split(places, p, "\n"); for (i = 1; i <= n; i++) deal[p[i]] = 1 }
-    $1 == "random" && ($2 in deal) { draws++ } END { print int(draws / 5) }' "$BRINDLE_RANDOM_LOG"
+  awk '$1 == "rand_r" { draws++ } END { print int(draws / 5) }' "$BRINDLE_RANDOM_LOG"
 }
 
 # in_play N: waits until piece N (from 1) has entered: one piece is dealt to
@@ -32,7 +17,6 @@ dealt()
 # "in_play $(dealt)" waits for the next piece to enter.
 in_play()
 {
-  find_deal_places
   for _ in $(seq 600); do
     [ "$(dealt)" -gt "$1" ] && return 0
     kill -0 "$game_pid" 2>/dev/null || break
@@ -53,18 +37,19 @@ play()
   done <<<"$1"
 }
 
-# The pieces of seed 1, planned by plan_game.py (one line of keys a piece):
-# 14 kittens rescued (9 at once), 4 ice, 6 frozen kittens and a line melted,
-# which raises the level from 0 to 1, then the middle filled to the top.
-rescue_plan='Left Left Left Left space
-Right space
-Left Left space
-x x Left space
+# The pieces of seed 6 (rescue_seed), planned by plan_game.py (one line of
+# keys a piece): 12 kittens rescued (7 at once), 3 ice, 7 frozen kittens and
+# a line melted, which raises the level from 0 to 1, then the middle filled
+# to the top.
+rescue_seed=6
+rescue_plan='Left space
+x x x Left Left Left Left space
 Right Right space
-Right Right Right Right space
-x x x space
+Left Left space
 x Left space
-space
+x Left Left Left Left space
+Right Right Right Right space
+x Left Left space
 space
 space
 space

@@ -5,8 +5,8 @@
 # kitten's paw follows the mouse, and it quits on Ctrl+Q, writing the
 # preferences and the highscores; on the title screen the player switches the
 # music off, raises the starting level, visits the highscore and how-to-play
-# screens and switches to full screen and back; a full-screen mode that
-# cannot be set gives the window; a broken game definition stops it at start-up with the exact
+# screens and switches to full screen and back; full screen where the window
+# system cannot be reached gives the window; a broken game definition stops it at start-up with the exact
 # messages, as does a picture too large for the memory left; installed to a
 # prefix, it runs from there; without an audio device it plays in silence;
 # without a display it ends at once with one line; it asks the display to
@@ -234,24 +234,25 @@ expect_file "the preferences after the title screen" \
   '.music="no"
 .sound_fx="yes"
 .fullscreen="no"' "$preferences"
-# The table is read at the start and again at each switch of the video mode.
-expect_file "the output after the title screen" "$too_few$too_few$too_few" "$work/stdout"
+# The table is read once: switching full screen keeps everything as it is.
+expect_file "the output after the title screen" "$too_few" "$work/stdout"
 
-# --- A full-screen mode that cannot be set gives the window, clears the
-# choice and says so once: at start-up, and at the switch on the title screen.
-without_fullscreen="Exception logged: \"(brindleGame::InitialiseResources) unable to set the full-screen video mode, so the game runs in a window (\"full screen refused by the probe\")\"
+# --- Where the game cannot reach the window system, full screen gives the
+# window, clears the choice and says so once: at start-up, and at the switch
+# on the title screen.
+without_fullscreen="Exception logged: \"(brindle2Display::Fullscreen) unable to reach the window system, so the game runs in a window (\"x11\")\"
 "
 extra_preload="$probe"
 printf '.music="yes"\n.sound_fx="yes"\n.fullscreen="yes"' >"$preferences"
-BRINDLE_PROBE_LOG="$work/probe_full_screen.log" BRINDLE_PROBE_REFUSE_FULLSCREEN=1 start "$brindle"
+BRINDLE_PROBE_LOG="$work/probe_full_screen.log" BRINDLE_PROBE_REFUSE_WM_INFO=1 start "$brindle"
 shows_button title_refused title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
 quit
 expect_file "the output when full screen is refused at start-up" "$without_fullscreen$too_few" "$work/stdout"
 grep -q '^.fullscreen="no"$' "$preferences" || fail "a refused full screen stays chosen"
-awk '/^SDL_SetVideoMode 640 480 full screen refused$/ { refused = 1 } /^SDL_SetVideoMode 640 480$/ && refused { window = 1 }
-  END { exit !window }' "$work/probe_full_screen.log" || { fail "no window after the refused full screen"; cat "$work/probe_full_screen.log"; }
+awk '/^SDL_GetWMInfo refused$/ { refused = 1 } /^SDL_SetVideoMode 640 480$/ && refused { window = 1 }
+  END { exit !window }' "$work/probe_full_screen.log" || { fail "no window without the window system"; cat "$work/probe_full_screen.log"; }
 
-BRINDLE_PROBE_REFUSE_FULLSCREEN=1 start "$brindle"
+BRINDLE_PROBE_REFUSE_WM_INFO=1 start "$brindle"
 xdotool windowfocus --sync "$window" 2>/dev/null
 shows_button title_refused title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
 click title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
@@ -259,7 +260,7 @@ sleep 1
 shows_button title_refused_switch title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
 quit
 extra_preload=""
-expect_file "the output when full screen is refused at the switch" "$too_few$without_fullscreen$too_few" "$work/stdout"
+expect_file "the output when full screen is refused at the switch" "$too_few$without_fullscreen" "$work/stdout"
 grep -q '^.fullscreen="no"$' "$preferences" || fail "a refused full screen stays chosen"
 
 # --- Keys count only once a screen is fully shown: Ctrl+Q during a slow

@@ -15,12 +15,16 @@ brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 build="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/session.sh"
+# The seed the script was recorded with, whose pieces the planned game plays.
+source "$here/dealing.sh"
 
 pictures="$here/frames"
 script="$pictures/script.txt"
 mkdir "$work/shots"
 export XDG_CONFIG_HOME="$work/config"
-export BRINDLE_RANDOM_SEED=1 BRINDLE_FRAME_SCRIPT="$script" BRINDLE_FRAME_SHOTS="$work/shots" BRINDLE_GL_CALLS="$work/calls"
+mkdir -p "$XDG_CONFIG_HOME/brindle"
+cp "$pictures/highscores.txt" "$XDG_CONFIG_HOME/brindle/org.brindlekittens.brindle.highscores"
+export BRINDLE_RANDOM_SEED="$rescue_seed" BRINDLE_FRAME_SCRIPT="$script" BRINDLE_FRAME_SHOTS="$work/shots" BRINDLE_GL_CALLS="$work/calls"
 extra_preload="$3 $4 $5"
 compare="$6"
 

@@ -3,9 +3,11 @@
 """Plans the games that the whole-game test and the benchmark play.
 
 With the random seed library (random_seed.cpp) each place in the game that
-calls random() draws glibc's sequence for the seed: the piece generator's
-shape of piece n is number n of the sequence mod 7, its blocks numbers 4n to
-4n + 3 mod 3 (ice, frozen kitten, kitten). This tool replays the game's rules
+calls random() draws glibc's sequence for the seed. The piece generator seeds
+its own deal with the first of them and draws the pieces from it with
+rand_r() (random_places deal): the shape of piece n is number 5n of the deal
+mod 7, its blocks numbers 5n + 1 to 5n + 4 mod 3 (ice, frozen kitten,
+kitten). Piece 0 is the one the Next bubble shows as the first game starts. This tool replays the game's rules
 (hard drops, melting rows, groups of five or more kittens, blocks falling
 column by column) on those pieces, searches placements that rescue kittens
 soonest, then drops the rest in the middle until the game ends, and prints
@@ -44,8 +46,8 @@ def offsets(data, shape):
     return [blocks[r * 4:r * 4 + 4] for r in range(4)]
 
 
-def sequence(random_places, seed, count):
-    out = subprocess.run([random_places, "a" * count, str(seed)], capture_output=True, text=True, check=True).stdout
+def deal(random_places, seed, count):
+    out = subprocess.run([random_places, "deal", str(count), str(seed)], capture_output=True, text=True, check=True).stdout
     return [int(line.split()[1]) for line in out.splitlines()]
 
 
@@ -166,8 +168,8 @@ def main():
     random_places, data, seed = sys.argv[1], sys.argv[2], int(sys.argv[3])
     mode = sys.argv[4] if len(sys.argv) > 4 else "rescue"
     SHAPE_OFFSETS.extend(offsets(data, s) for s in SHAPES)
-    numbers = sequence(random_places, seed, 400)
-    pieces = [(numbers[n] % 7, [numbers[4 * n + b] % 3 for b in range(4)]) for n in range(100)]
+    numbers = deal(random_places, seed, 500)
+    pieces = [(numbers[5 * n] % 7, [numbers[5 * n + 1 + b] % 3 for b in range(4)]) for n in range(100)]
 
     grid = [[None] * WIDTH for _ in range(HEIGHT)]
     totals = dict(best_kittens=0, kittens=0, ice=0, frozen_kittens=0, lines=0)

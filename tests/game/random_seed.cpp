@@ -13,6 +13,11 @@
 //                         "random PLACE NUMBER"; PLACE is the caller's file
 //                         and offset in it ("brindle+0x3a2f1"), the same in
 //                         every run of one build.
+//                         Numbers of rand_r(), the sequence with a state
+//                         of its own that deals the pieces, are logged
+//                         likewise, "rand_r PLACE NUMBER", and left as the C
+//                         library makes them: they follow from the state,
+//                         which the game seeds with random().
 //   BRINDLE_RANDOM_LOG_LIMIT  how many numbers are logged for each place
 //                         (100 if unset).
 //
@@ -151,6 +156,21 @@ extern "C" long random()
 	random_r(&place.data, &number);
 	if (place.drawn++ < LogLimit())
 		LogTo("BRINDLE_RANDOM_LOG", "random %s %ld\n", place.name, static_cast<long>(number));
+	pthread_mutex_unlock(&lock);
+	return number;
+}
+
+extern "C" int rand_r(unsigned int* p_state)
+{
+	static auto next = Next<int (*)(unsigned int*)>("rand_r");
+	const int number = next(p_state);
+	unsigned int seed = 0;
+	if (!FixedSeed(&seed))
+		return number;
+	pthread_mutex_lock(&lock);
+	Place& place = PlaceOf(__builtin_return_address(0), seed);
+	if (place.drawn++ < LogLimit())
+		LogTo("BRINDLE_RANDOM_LOG", "rand_r %s %d\n", place.name, number);
 	pthread_mutex_unlock(&lock);
 	return number;
 }

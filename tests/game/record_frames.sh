@@ -17,7 +17,10 @@ script="$here/frames/script.txt"
 fifo="$work/steps"
 mkfifo "$fifo"
 export XDG_CONFIG_HOME="$work/config"
-export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG="$work/random.log" BRINDLE_RANDOM_LOG_LIMIT=1000000
+# A full table that the planned game's rescues enter and the other game's do not.
+mkdir -p "$XDG_CONFIG_HOME/brindle"
+cp "$here/frames/highscores.txt" "$XDG_CONFIG_HOME/brindle/org.brindlekittens.brindle.highscores"
+export BRINDLE_RANDOM_SEED="$rescue_seed" BRINDLE_RANDOM_LOG="$work/random.log" BRINDLE_RANDOM_LOG_LIMIT=1000000
 export BRINDLE_FRAME_SHOTS="${BRINDLE_FRAME_SHOTS:-$work}" BRINDLE_FRAME_RECORD="$fifo" BRINDLE_FRAME_SCRIPT="$work/script.txt" BRINDLE_PROBE_FRAMES="$work/frames"
 extra_preload="$build/tests/frame_script.so $build/tests/libsdlProbe.so $build/tests/librandomSeed.so"
 start "$brindle"
@@ -91,11 +94,18 @@ step key "${keys[Return]}"
 after $((2 * second))
 step shot highscores_entry
 
-# A game that rescues none: seven pieces dropped down the middle.
-dealt_before="$(dealt)"
+# A game that earns no place: each piece dropped down the middle, two seconds
+# apart, until none enters; "Game Over... " then shows for the game's delay
+# of three seconds.
 step click $table_play_button
-keys_of "$(yes space | head -n 7)" $((dealt_before + 1))
-after $second
+after $((3 * second))
+dealt_so_far="$(dealt)"
+for _ in $(seq 20); do
+  step key "${keys[space]}"
+  after $((2 * second))
+  [ "$(dealt)" -gt "$dealt_so_far" ] || break
+  dealt_so_far="$(dealt)"
+done
 step shot game_over
 after $((5 * second))
 step quit

@@ -3,13 +3,16 @@
 // test and by scripts/measure-pacing.sh. It writes down the OpenGL attributes
 // asked for, the setting of the video mode and the swap control that the
 // display granted; it can refuse swap control, as a display that cannot pace
-// the swaps does, and the full-screen mode, as a display without a mode of
-// that size does; and it counts the buffer swaps. Set by the environment:
+// the swaps does, the full-screen mode, as a display without a mode of that
+// size does, and the window's information, as a video driver other than X11
+// does; and it counts the buffer swaps. Set by the environment:
 //   BRINDLE_PROBE_LOG                   a file that gets one line per call
 //   BRINDLE_PROBE_FRAMES                a file that holds the number of swaps
 //                                       so far (8 bytes, native order)
 //   BRINDLE_PROBE_REFUSE_SWAP_CONTROL   set: SDL_GL_SWAP_CONTROL is refused
 //   BRINDLE_PROBE_REFUSE_FULLSCREEN     set: a video mode with SDL_FULLSCREEN is refused
+//   BRINDLE_PROBE_REFUSE_WM_INFO        set: SDL_GetWMInfo tells nothing, as on a
+//                                       video driver other than X11
 //   BRINDLE_PROBE_EVENTS                a file that gets one line for each key
 //                                       press ("key SYM"), mouse click ("click X Y"),
 //                                       change of focus or visibility ("active GAIN
@@ -18,6 +21,7 @@
 #include "PreloadedLibrary.h"
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_syswm.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -94,6 +98,16 @@ extern "C" SDL_Surface* SDL_SetVideoMode(int p_width, int p_height, int p_bitsPe
 		swapControl = -1;
 	LogTo("BRINDLE_PROBE_LOG", "swap control in effect: %d\n", swapControl);
 	return surface;
+}
+
+extern "C" int SDL_GetWMInfo(SDL_SysWMinfo* p_info)
+{
+	static auto next = Next<int (*)(SDL_SysWMinfo*)>("SDL_GetWMInfo");
+	if (getenv("BRINDLE_PROBE_REFUSE_WM_INFO") == NULL)
+		return next(p_info);
+	LogTo("BRINDLE_PROBE_LOG", "SDL_GetWMInfo refused\n");
+	SDL_SetError("window information refused by the probe");
+	return 0;
 }
 
 extern "C" void SDL_GL_SwapBuffers()

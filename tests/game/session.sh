@@ -49,15 +49,23 @@ export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export LIBGL_ALWAYS_SOFTWARE=1
 
 # A display of our own, so that no other test's window shows in the screenshots;
-# -noreset keeps it up while the probing clients come and go.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+# -noreset keeps it up while the probing clients come and go. open_display
+# [XVFB_ARGUMENT...] replaces it with one of other screens (640 x 480 unless told).
+open_display()
+{
+  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+  rm -f "$work/display"
+  [ $# -eq 0 ] && set -- -screen 0 640x480x24
+  Xvfb -displayfd 3 "$@" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+open_display
 
 # start PROGRAM [ARGUMENT...]: runs it in the background, its output in
 # $work/stdout and $work/stderr, and waits for its window ($start_timeout
@@ -127,7 +135,8 @@ rgb()
 # picture_at NAME LEFT TOP SHOT: how many of the opaque pixels of a picture
 # of the data folder (NAME like _font/upper_R, with its mask) the screenshot
 # SHOT shows with the picture's top-left corner at (LEFT, TOP), as
-# "matched total".
+# "matched total"; each colour component within $picture_tolerance (8
+# unless set).
 picture_at()
 {
   local size
@@ -135,7 +144,8 @@ picture_at()
   paste -d ' ' <(rgb "$build/data/$1.png") \
     <(/usr/bin/convert "$build/data/$1_mask.png" -depth 8 gray:- | od -An -v -tu1 -w1) \
     <(rgb "$4" "$size+$2+$3") |
-    awk '$4 == 255 { total++; if (($1 - $5) ^ 2 <= 64 && ($2 - $6) ^ 2 <= 64 && ($3 - $7) ^ 2 <= 64) matched++ }
+    awk -v tolerance="${picture_tolerance:-8}" '$4 == 255 { total++
+        if (($1 - $5) ^ 2 <= tolerance ^ 2 && ($2 - $6) ^ 2 <= tolerance ^ 2 && ($3 - $7) ^ 2 <= tolerance ^ 2) matched++ }
       END { print matched + 0, total + 0 }'
 }
 

@@ -21,10 +21,10 @@ source "$(dirname "$0")/dealing.sh"
 
 identifier="org.brindlekittens.brindle"
 extra_preload="$random_seed"
-export BRINDLE_RANDOM_SEED=1 BRINDLE_RANDOM_LOG_LIMIT=1000000
+export BRINDLE_RANDOM_SEED=$rescue_seed BRINDLE_RANDOM_LOG_LIMIT=1000000
 
-# And seven pieces straight down the middle: nothing rescued.
-drop_plan="$(yes space | head -n 7)"
+# And nine pieces straight down the middle: nothing rescued.
+drop_plan="$(yes space | head -n 9)"
 
 # run NAME: a new run of the game with the preferences folder $work/NAME,
 # kept from run to run, and a fresh log of its random numbers; waits for
@@ -169,10 +169,10 @@ spoil_table()
 }
 
 # --- A game that rescues kittens: name entry, then the highscore table.
-tabby='.best_kittens="9"
-.kittens="14"
-.ice="4"
-.frozen_kittens="6"
+tabby='.best_kittens="7"
+.kittens="12"
+.ice="3"
+.frozen_kittens="7"
 .lines="1"
 .start_level="0"
 .end_level="1"
@@ -259,8 +259,8 @@ expect_file "the table after a game without a highscore" "$games" "$(table)"
 
 # --- Pausing: Escape, twice at once (the second while the dialog opens, which
 # does nothing), stands the game still under "Paused... "; Escape once it is
-# open resumes. The first piece, a square of frozen kittens and ice, is slid
-# to the right, where the letters do not pass.
+# open resumes. The first piece, an ell of a kitten and frozen kittens, is
+# slid to the right, where the letters do not pass.
 run pausing
 play_button
 in_play 1
