@@ -13,6 +13,7 @@
 #include "brindle2Music.h"
 #include "brindle2PauseDialog.h"
 #include "brindle2Preferences.h"
+#include "brindle2Scenery.h"
 #include "brindle2Snowflakes.h"
 #include "brindle2TitleDialog.h"
 #include "brindlePlatform.h"
@@ -134,6 +135,7 @@ void brindleGame::EmptyResources()
 	m_titleDialog = NULL;
 	m_highscores = NULL;
 	m_howToPlay = NULL;
+	m_scenery = NULL;
 }
 
 void brindleGame::ReadGameDefinition()
@@ -290,6 +292,8 @@ void brindleGame::CreateResources()
 	m_titleDialog->BottomLeftX(TITLE_DIALOG_X);
 	m_titleDialog->BottomLeftY(TITLE_DIALOG_Y);
 	m_howToPlay = new brindle2HowToPlay(m_font, m_playfieldTiles, m_bigKittenSprite, m_bigKittenShadowSprite, m_errorStrings);
+	m_scenery = new brindle2Scenery(m_background, m_stipple, m_stippleRepeat, m_width,
+		m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE);
 
 	if (m_preferences->MusicEnabled())
 		EnableMusic();
@@ -305,6 +309,8 @@ void brindleGame::ReleaseResources()
 {
 	if (m_preferences != NULL && m_started)
 		SavePreferences();
+	// It draws the background.
+	Destroy(m_scenery);
 	Destroy(m_background);
 	Destroy(m_snowflakes);
 	Destroy(m_cursor);
@@ -707,74 +713,7 @@ void brindleGame::RenderFade(Uint32 p_elapsed)
 
 void brindleGame::RenderScenery(Uint32 p_elapsed)
 {
-	glDisable(GL_TEXTURE_2D);
-	RenderSky();
-	RenderMist();
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glEnable(GL_TEXTURE_2D);
-	m_background->Render(0, 0);
-	RenderBorderLines();
+	m_scenery->Render();
 	m_snowflakes->Update(p_elapsed);
 	m_snowflakes->Render();
-}
-
-void brindleGame::RenderSky()
-{
-	const int middle = brindleSCREEN_HEIGHT / 2;
-	glBegin(GL_QUADS);
-	// Pale yellow at the bottom, through cream, to blue at the top.
-	glColor4ub(204, 204, 102, 255);
-	glVertex2i(0, 0);
-	glVertex2i(brindleSCREEN_WIDTH, 0);
-	glColor4ub(204, 204, 153, 255);
-	glVertex2i(brindleSCREEN_WIDTH, middle);
-	glVertex2i(0, middle);
-	glVertex2i(0, middle);
-	glVertex2i(brindleSCREEN_WIDTH, middle);
-	glColor4ub(102, 153, 204, 255);
-	glVertex2i(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT);
-	glVertex2i(0, brindleSCREEN_HEIGHT);
-	glEnd();
-}
-
-void brindleGame::RenderMist()
-{
-	// White at both sides of the window, clearing towards the playfield column.
-	glBegin(GL_QUADS);
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glVertex2i(0, 0);
-	glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-	glVertex2i(brindlePLAYFIELD_LEFT, 0);
-	glVertex2i(brindlePLAYFIELD_LEFT, brindleSCREEN_HEIGHT);
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glVertex2i(0, brindleSCREEN_HEIGHT);
-	glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-	glVertex2i(brindlePLAYFIELD_RIGHT, 0);
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glVertex2i(brindleSCREEN_WIDTH, 0);
-	glVertex2i(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT);
-	glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-	glVertex2i(brindlePLAYFIELD_RIGHT, brindleSCREEN_HEIGHT);
-	glEnd();
-}
-
-void brindleGame::RenderBorderLines() const
-{
-	// Down both sides of the playfield column, and across the playfield's top.
-	const int playfieldTop = m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE;
-	glDisable(GL_TEXTURE_2D);
-	glEnable(GL_LINE_STIPPLE);
-	glLineStipple(m_stippleRepeat, m_stipple);
-	glLineWidth((GLfloat)m_width);
-	glBegin(GL_LINES);
-	glVertex2i(brindlePLAYFIELD_LEFT, 0);
-	glVertex2i(brindlePLAYFIELD_LEFT, brindleSCREEN_HEIGHT);
-	glVertex2i(brindlePLAYFIELD_RIGHT, 0);
-	glVertex2i(brindlePLAYFIELD_RIGHT, brindleSCREEN_HEIGHT);
-	glVertex2i(brindlePLAYFIELD_LEFT, playfieldTop);
-	glVertex2i(brindlePLAYFIELD_RIGHT, playfieldTop);
-	glEnd();
-	glLineWidth(1.0f);
-	glDisable(GL_LINE_STIPPLE);
-	glEnable(GL_TEXTURE_2D);
 }

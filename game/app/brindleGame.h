@@ -24,6 +24,7 @@ class brindle2HowToPlay;
 class brindle2Music;
 class brindle2PauseDialog;
 class brindle2Preferences;
+class brindle2Scenery;
 class brindle2Snowflakes;
 class brindlePlayer;
 class brindlePlayerPieceGenerator;
@@ -229,11 +230,6 @@ private:
 	void SpinText(const char* p_text, short p_centreY);
 	void EndFrame(Uint32 p_elapsed);
 
-	// The three layers of the scenery under the background and snowflakes.
-	static void RenderSky();
-	static void RenderMist();
-	void RenderBorderLines() const;
-
 	// The next event that concerns the screens; the window's own go to the display.
 	bool PollEvent(SDL_Event& p_event);
 	// The event handling that every screen shares: quitting.
@@ -278,6 +274,7 @@ private:
 	brindle2TitleDialog* m_titleDialog;
 	brindle2Highscores* m_highscores;
 	brindle2HowToPlay* m_howToPlay;
+	brindle2Scenery* m_scenery;
 	int m_fadeState;
 	double m_fadeOpacity;
 	// SDL's clock at the end of the last frame.

@@ -196,7 +196,7 @@ TEST_F(brindle2ButtonsTest, TheOutlineRoundsTheTextAtTheMargin)
 	ASSERT_EQ(1u, drawing.outlines.size());
 	EXPECT_EQ((std::vector<Point>{ { 100, 116 }, { 116, 116 }, { 118, 114 }, { 120, 112 }, { 120, 100 }, { 118, 98 },
 		{ 116, 96 }, { 100, 96 }, { 98, 98 }, { 96, 100 }, { 96, 112 }, { 98, 114 } }), drawing.outlines[0]);
-	EXPECT_EQ((std::vector<Point>{ { 100, 100 }, { 108, 100 } }), QuadCorners(drawing, GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT));
+	EXPECT_EQ((std::vector<Point>{ { 100, 100 }, { 108, 100 } }), QuadCorners(drawing, GLYPH_WIDTH, GLYPH_QUAD_HEIGHT));
 }
 
 TEST_F(brindle2ButtonsTest, DisabledButtonsAreFaintAndShowNoHover)

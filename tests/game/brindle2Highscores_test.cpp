@@ -410,7 +410,7 @@ TEST_F(brindle2HighscoresTest, TheKittenAndTheButtonsStandBesideTheTable)
 	EXPECT_EQ(0, highscores.BottomLeftX());
 	EXPECT_EQ(TABLE_Y, highscores.BottomLeftY());
 	// The shadow first, then the kitten, each a picture of 160 x 200 on a texture of 256 x 256.
-	const auto kittens = [&] { return QuadCorners(Capture([&] { highscores.Render(); }), 256, 256); };
+	const auto kittens = [&] { return QuadCorners(Capture([&] { highscores.Render(); }), BIG_KITTEN_QUAD_WIDTH, BIG_KITTEN_QUAD_HEIGHT); };
 	EXPECT_EQ((std::vector<Point>{ { 368, 40 }, { 360, 46 } }), kittens());
 	EXPECT_EQ(SCREEN_PLAY, highscores.Click(424, 340));
 	EXPECT_EQ(SCREEN_TITLE, highscores.Click(424, 290));

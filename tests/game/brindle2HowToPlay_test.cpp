@@ -93,7 +93,7 @@ TEST_F(brindle2HowToPlayTest, TheTextItsPicturesAndItsButtonStandWhereTheFilesSa
 	EXPECT_FALSE(howToPlay.MouseMotion(X, Y));
 	howToPlay.ResetButtons();
 	// The kitten 300 right of the bubble, its shadow 8 right and 6 down of it.
-	EXPECT_EQ((std::vector<Point>{ { 348, 94 }, { 340, 100 } }), QuadCorners(Capture([&] { howToPlay.Render(); }), 256, 256));
+	EXPECT_EQ((std::vector<Point>{ { 348, 94 }, { 340, 100 } }), QuadCorners(Capture([&] { howToPlay.Render(); }), BIG_KITTEN_QUAD_WIDTH, BIG_KITTEN_QUAD_HEIGHT));
 	ExpectTheDrawingStateRestored();
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }

@@ -309,7 +309,7 @@ TEST_F(brindle2SpeechBubbleTest, TheFirstLineStandsAtTheTopOfTheTextArea)
 	const Drawing drawing = Capture([&] { bubble.Render(0); });
 
 	EXPECT_EQ((std::vector<Point>{ { 100, 200 }, { 100, 212 }, { 108, 212 } }),
-		QuadCorners(drawing, GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT));
+		QuadCorners(drawing, GLYPH_WIDTH, GLYPH_QUAD_HEIGHT));
 }
 
 TEST_F(brindle2SpeechBubbleTest, TheWritersOfABubbleOfFixedWidth)
@@ -320,7 +320,7 @@ TEST_F(brindle2SpeechBubbleTest, TheWritersOfABubbleOfFixedWidth)
 	brindle2SpeechBubble bubble(BUBBLE, m_font, &m_errors);
 	bubble.BottomLeftX(100);
 	bubble.BottomLeftY(200);
-	const auto glyphs = [&] { return QuadCorners(Capture([&] { bubble.Render(0); }), GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT); };
+	const auto glyphs = [&] { return QuadCorners(Capture([&] { bubble.Render(0); }), GLYPH_WIDTH, GLYPH_QUAD_HEIGHT); };
 
 	bubble.TextAt("a", 1, 0);
 	bubble.IntAt(7, 3, 1);
@@ -337,7 +337,7 @@ TEST_F(brindle2SpeechBubbleTest, TheWritersOfABubbleOfFixedWidth)
 	free.Text("abcde&nfghij");
 	free.TextRightAligned("x", 0);
 	free.IntRightAligned(1, 1);
-	EXPECT_EQ(10u, QuadCorners(Capture([&] { free.Render(0); }), GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT).size());
+	EXPECT_EQ(10u, QuadCorners(Capture([&] { free.Render(0); }), GLYPH_WIDTH, GLYPH_QUAD_HEIGHT).size());
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }
 

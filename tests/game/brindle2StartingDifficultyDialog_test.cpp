@@ -139,12 +139,13 @@ TEST_F(brindle2StartingDifficultyDialogTest, TheKittenGrowsThenFadesOverTheEvilK
 TEST_F(brindle2StartingDifficultyDialogTest, TheEvilKittenShowsThroughTheFadingKitten)
 {
 	std::unique_ptr<brindle2StartingDifficultyDialog> dialog(Make());
-	// Each kitten is a picture of 64 x 80 on a texture of 64 x 128, drawn as two triangles.
+	// Each kitten is a picture of 64 x 80 on a texture of 64 x 128, drawn as
+	// two triangles over the 64 x 81 texels it reaches when full size.
 	const auto kittens = [&] {
 		const Drawing drawing = Capture([&] { dialog->Render(); });
 		std::vector<float> alphas;
 		for (size_t i = 0; i < drawing.fills.size(); ++i)
-			if (QuadCorners(Drawing { {}, {}, { drawing.fills[i] }, {} }, 64, 128).size() == 1)
+			if (QuadCorners(Drawing { {}, {}, { drawing.fills[i] }, {} }, 64, 81).size() == 1)
 				alphas.push_back(drawing.fillColours[i].alpha);
 		return alphas;
 	};

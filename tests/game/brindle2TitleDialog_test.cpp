@@ -202,7 +202,7 @@ TEST_F(brindle2TitleDialogTest, TheKittenAndItsShadowStandAtTheirOffsets)
 {
 	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
 	// Each a picture of 160 x 200 on a texture of 256 x 256: the shadow first.
-	const auto kittens = [&] { return QuadCorners(Capture([&] { dialog->Render(0); }), 256, 256); };
+	const auto kittens = [&] { return QuadCorners(Capture([&] { dialog->Render(0); }), BIG_KITTEN_QUAD_WIDTH, BIG_KITTEN_QUAD_HEIGHT); };
 	EXPECT_EQ((std::vector<Point>{ { 358, 44 }, { 350, 50 } }), kittens());
 	dialog->BottomLeftX(20);
 	dialog->BottomLeftY(60);
