@@ -5,6 +5,7 @@
 #include "zelHighLevelList.h"
 #include "zelStringConcatenation.h"
 #include "zelStringQueue.h"
+#include "zelplayPadding.h"
 
 #include <GL/gl.h>
 
@@ -282,7 +283,7 @@ void zelplaySprite::AdvanceAnimation(unsigned int p_elapsed)
 	}
 }
 
-// The quad covers the whole padded texture; its transparent padding shows
+// The quad covers the padded texture; its transparent padding shows
 // nothing. Flips mirror that whole quad, so a flipped image narrower than its
 // texture appears at the quad's far end.
 void zelplaySprite::Draw() const
@@ -322,19 +323,33 @@ void zelplaySprite::Draw() const
 		glRotatef(-m_angleOfRotation, 0.0f, 0.0f, 1.0f);
 		glTranslatef(-width * 0.5f, -height * 0.5f, 0.0f);
 	}
-	const int left = m_hFlipEnabled ? 1 : 0;
-	const int right = 1 - left;
-	const int bottom = m_vFlipEnabled ? 1 : 0;
-	const int top = 1 - bottom;
+	// An upright sprite of its own size draws only the part of the quad its
+	// image can reach.
+	const bool ownSize = (!m_hScalingEnabled || m_hScale == 1.0f) && (!m_vScalingEnabled || m_vScale == 1.0f);
+	const bool upright = !m_rotationEnabled && ownSize;
+	const float keptWidth = upright ? zelplayTexelsReached(frame->Width(), frame->POTWidth()) : frame->POTWidth();
+	const float keptHeight = upright ? zelplayTexelsReached(frame->Height(), frame->POTHeight()) : frame->POTHeight();
+	// A flip mirrors the whole quad: the image, and the part kept, then
+	// stand at the far end.
+	const float s = keptWidth / frame->POTWidth();
+	const float t = keptHeight / frame->POTHeight();
+	const float x0 = m_hFlipEnabled ? potWidth * (1.0f - s) : 0.0f;
+	const float x1 = m_hFlipEnabled ? potWidth : potWidth * s;
+	const float y0 = m_vFlipEnabled ? potHeight * (1.0f - t) : 0.0f;
+	const float y1 = m_vFlipEnabled ? potHeight : potHeight * t;
+	const float s0 = m_hFlipEnabled ? s : 0.0f;
+	const float s1 = m_hFlipEnabled ? 0.0f : s;
+	const float t0 = m_vFlipEnabled ? t : 0.0f;
+	const float t1 = m_vFlipEnabled ? 0.0f : t;
 	glBegin(GL_QUADS);
-	glTexCoord2i(left, top);
-	glVertex2f(0.0f, potHeight);
-	glTexCoord2i(right, top);
-	glVertex2f(potWidth, potHeight);
-	glTexCoord2i(right, bottom);
-	glVertex2f(potWidth, 0.0f);
-	glTexCoord2i(left, bottom);
-	glVertex2f(0.0f, 0.0f);
+	glTexCoord2f(s0, t1);
+	glVertex2f(x0, y1);
+	glTexCoord2f(s1, t1);
+	glVertex2f(x1, y1);
+	glTexCoord2f(s1, t0);
+	glVertex2f(x1, y0);
+	glTexCoord2f(s0, t0);
+	glVertex2f(x0, y0);
 	glEnd();
 	glPopMatrix();
 }

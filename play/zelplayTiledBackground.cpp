@@ -5,6 +5,8 @@
 #include "zelNo2String.h"
 #include "zelStringConcatenation.h"
 #include "zelStringQueue.h"
+#include "zelplayPadding.h"
+#include "zelplayTileAtlas.h"
 
 #include <GL/gl.h>
 #include <cstdlib>
@@ -53,7 +55,8 @@ zelplayTiledBackground::zelplayTiledBackground(const char* p_tileTextureListPath
 	: m_textures(NULL), m_tileTextures(NULL), m_noOfTileTextures(0), m_widthInTiles(p_widthInTiles),
 	m_heightInTiles(p_heightInTiles), m_tiles(NULL), m_bottomLeftX(0), m_bottomLeftY(0), m_tileXOffset(0),
 	m_tileYOffset(0), m_isChild(false), m_parent(NULL), m_noOfChildren(0), m_errorStrings(p_errorStrings),
-	m_wrappingEnabled(false), m_rotationEnabled(false), m_angleOfRotation(0.0f)
+	m_wrappingEnabled(false), m_rotationEnabled(false), m_angleOfRotation(0.0f), m_atlas(NULL), m_firstColumn(1),
+	m_lastColumn(0), m_firstRow(1), m_lastRow(0)
 {
 	if (p_tileTextureListPath == NULL)
 		Fail(zelplayTILED_BACKGROUND_ERROR__TILE_TEXTURE_LIST_PATH_NULL);
@@ -83,10 +86,13 @@ zelplayTiledBackground::zelplayTiledBackground(const char* p_tileTextureListPath
 			throw zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__PARENT;
 		}
 		AssignTileTextures(&labels);
+		// Without memory for it, the tiles are drawn from their own textures.
+		m_atlas = new (std::nothrow) zelplayTileAtlas(m_tileTextures, m_noOfTileTextures);
 	}
 	catch (...)
 	{
 		// The destructor does not run for a failed constructor.
+		delete m_atlas;
 		delete[] m_tiles;
 		delete[] m_tileTextures;
 		delete m_textures;
@@ -99,7 +105,8 @@ zelplayTiledBackground::zelplayTiledBackground(zelplayTiledBackground* p_parent,
 	: m_textures(NULL), m_tileTextures(NULL), m_noOfTileTextures(0), m_widthInTiles(p_widthInTiles),
 	m_heightInTiles(p_heightInTiles), m_tiles(NULL), m_bottomLeftX(0), m_bottomLeftY(0), m_tileXOffset(0),
 	m_tileYOffset(0), m_isChild(true), m_parent(p_parent), m_noOfChildren(0), m_errorStrings(p_errorStrings),
-	m_wrappingEnabled(false), m_rotationEnabled(false), m_angleOfRotation(0.0f)
+	m_wrappingEnabled(false), m_rotationEnabled(false), m_angleOfRotation(0.0f), m_atlas(NULL), m_firstColumn(1),
+	m_lastColumn(0), m_firstRow(1), m_lastRow(0)
 {
 	if (p_parent == NULL)
 		Fail(zelplayTILED_BACKGROUND_ERROR__PARENT_NULL);
@@ -114,6 +121,7 @@ zelplayTiledBackground::zelplayTiledBackground(zelplayTiledBackground* p_parent,
 	m_noOfTileTextures = p_parent->NoOfTileTextures();
 	m_textures = p_parent->Textures();
 	m_tileTextures = p_parent->TileTextures();
+	m_atlas = p_parent->m_atlas;
 	// Counted only once the child is complete, so that a refused child does
 	// not keep its parent from being destroyed.
 	p_parent->IncrementNoOfChildren();
@@ -130,6 +138,7 @@ zelplayTiledBackground::~zelplayTiledBackground() noexcept(false)
 		m_parent->DecrementNoOfChildren();
 		return;
 	}
+	delete m_atlas;
 	delete m_textures;
 	delete[] m_tileTextures;
 }
@@ -141,6 +150,8 @@ void zelplayTiledBackground::Tile(unsigned char p_x, unsigned char p_y, unsigned
 	if (!TileCoordinatesValid(p_x, p_y))
 		Fail(zelplayTILED_BACKGROUND_ERROR__INVALID_TILE_COORDINATES);
 	m_tiles[p_x + p_y * m_widthInTiles] = p_tileTextureNo;
+	if (p_tileTextureNo != EMPTY_TILE)
+		TakeIn(p_x, p_y);
 }
 
 unsigned char zelplayTiledBackground::Tile(unsigned char p_x, unsigned char p_y) const
@@ -157,6 +168,36 @@ void zelplayTiledBackground::Tiles(unsigned char p_tileTextureNo)
 	const int noOfTiles = m_widthInTiles * m_heightInTiles;
 	for (int i = 0; i < noOfTiles; ++i)
 		m_tiles[i] = p_tileTextureNo;
+	EmptyBox();
+	if (p_tileTextureNo != EMPTY_TILE)
+	{
+		TakeIn(0, 0);
+		TakeIn(static_cast<unsigned char>(m_widthInTiles - 1), static_cast<unsigned char>(m_heightInTiles - 1));
+	}
+}
+
+void zelplayTiledBackground::TakeIn(unsigned char p_x, unsigned char p_y)
+{
+	if (m_firstColumn > m_lastColumn)
+	{
+		m_firstColumn = m_lastColumn = p_x;
+		m_firstRow = m_lastRow = p_y;
+		return;
+	}
+	if (p_x < m_firstColumn)
+		m_firstColumn = p_x;
+	if (p_x > m_lastColumn)
+		m_lastColumn = p_x;
+	if (p_y < m_firstRow)
+		m_firstRow = p_y;
+	if (p_y > m_lastRow)
+		m_lastRow = p_y;
+}
+
+void zelplayTiledBackground::EmptyBox()
+{
+	m_firstColumn = m_firstRow = 1;
+	m_lastColumn = m_lastRow = 0;
 }
 
 short zelplayTiledBackground::BottomLeftX() const
@@ -309,40 +350,86 @@ void zelplayTiledBackground::RenderBackground(short p_x, short p_y)
 		glRotatef(-m_angleOfRotation, 0.0f, 0.0f, 1.0f);
 		glTranslatef(static_cast<float>(-halfWidth), static_cast<float>(-halfHeight), 0.0f);
 	}
-
-	// The matrix stack steps from tile to tile; an empty tile costs only a step.
+	// Each tile's quad stands at its column and row times the steps, in whole
+	// pixels: the same places as translating from tile to tile.
 	const int columnStep = TileWidth() + m_tileXOffset;
 	const int rowStep = TileHeight() + m_tileYOffset;
-	for (int y = 0; y < m_heightInTiles; ++y)
+	if (m_firstColumn <= m_lastColumn)
 	{
-		glPushMatrix();
-		for (int x = 0; x < m_widthInTiles; ++x)
-		{
-			const unsigned char tile = m_tiles[x + y * m_widthInTiles];
-			if (tile != EMPTY_TILE)
-			{
-				// The quad covers the whole padded texture; its padding is transparent.
-				const zel2DTexture* texture = m_tileTextures[tile];
-				const int potWidth = texture->POTWidth();
-				const int potHeight = texture->POTHeight();
-				texture->Bind();
-				glBegin(GL_QUADS);
-				glTexCoord2i(0, 1);
-				glVertex2i(0, potHeight);
-				glTexCoord2i(1, 1);
-				glVertex2i(potWidth, potHeight);
-				glTexCoord2i(1, 0);
-				glVertex2i(potWidth, 0);
-				glTexCoord2i(0, 0);
-				glVertex2i(0, 0);
-				glEnd();
-			}
-			glTranslatef(static_cast<float>(columnStep), 0.0f, 0.0f);
-		}
-		glPopMatrix();
-		glTranslatef(0.0f, static_cast<float>(rowStep), 0.0f);
+		if (m_atlas != NULL && m_atlas->Usable())
+			RenderFromAtlas(columnStep, rowStep);
+		else
+			RenderFromTileTextures(columnStep, rowStep);
 	}
 	glPopMatrix();
+}
+
+// Every tile in one glBegin, in the order of the grid, so that tiles that
+// overlap blend as they would one by one.
+void zelplayTiledBackground::RenderFromAtlas(int p_columnStep, int p_rowStep) const
+{
+	// Upright, a quad need only reach as far as the tile's picture can show;
+	// turned, it covers the whole padded texture as it always did.
+	const zel2DTexture* first = m_tileTextures[0];
+	const int width = m_rotationEnabled ? first->POTWidth() : zelplayTexelsReached(first->Width(), first->POTWidth());
+	const int height = m_rotationEnabled ? first->POTHeight() : zelplayTexelsReached(first->Height(), first->POTHeight());
+	const float s = m_atlas->Width(width);
+	const float t = m_atlas->Height(height);
+	bool begun = false;
+	for (int y = m_firstRow; y <= m_lastRow; ++y)
+		for (int x = m_firstColumn; x <= m_lastColumn; ++x)
+		{
+			const unsigned char tile = m_tiles[x + y * m_widthInTiles];
+			if (tile == EMPTY_TILE)
+				continue;
+			if (!begun)
+			{
+				m_atlas->Bind();
+				glBegin(GL_QUADS);
+				begun = true;
+			}
+			const int left = x * p_columnStep;
+			const int bottom = y * p_rowStep;
+			const float s0 = m_atlas->Left(tile);
+			const float t0 = m_atlas->Bottom(tile);
+			glTexCoord2f(s0, t0 + t);
+			glVertex2i(left, bottom + height);
+			glTexCoord2f(s0 + s, t0 + t);
+			glVertex2i(left + width, bottom + height);
+			glTexCoord2f(s0 + s, t0);
+			glVertex2i(left + width, bottom);
+			glTexCoord2f(s0, t0);
+			glVertex2i(left, bottom);
+		}
+	if (begun)
+		glEnd();
+}
+
+void zelplayTiledBackground::RenderFromTileTextures(int p_columnStep, int p_rowStep) const
+{
+	for (int y = m_firstRow; y <= m_lastRow; ++y)
+		for (int x = m_firstColumn; x <= m_lastColumn; ++x)
+		{
+			const unsigned char tile = m_tiles[x + y * m_widthInTiles];
+			if (tile == EMPTY_TILE)
+				continue;
+			const zel2DTexture* texture = m_tileTextures[tile];
+			const int left = x * p_columnStep;
+			const int bottom = y * p_rowStep;
+			const int potWidth = texture->POTWidth();
+			const int potHeight = texture->POTHeight();
+			texture->Bind();
+			glBegin(GL_QUADS);
+			glTexCoord2i(0, 1);
+			glVertex2i(left, bottom + potHeight);
+			glTexCoord2i(1, 1);
+			glVertex2i(left + potWidth, bottom + potHeight);
+			glTexCoord2i(1, 0);
+			glVertex2i(left + potWidth, bottom);
+			glTexCoord2i(0, 0);
+			glVertex2i(left, bottom);
+			glEnd();
+		}
 }
 
 zel2DTexture* zelplayTiledBackground::Textures() const

@@ -4,6 +4,7 @@
 
 class zel2DTexture;
 class zelStringQueue;
+class zelplayTileAtlas;
 
 extern const char zelplayTILED_BACKGROUND_ERROR__TILE_TEXTURE_LIST_PATH_NULL[];
 extern const char zelplayTILED_BACKGROUND_ERROR__ZERO_WIDTH__PARENT[];
@@ -29,6 +30,10 @@ extern const char zelplayTILED_BACKGROUND_ERROR__NOT_ENOUGH_MEMORY__CHILD[];
 // while any child lives, because destroying it deletes the shared textures.
 // A grid or a list of tile textures that does not fit in memory is refused
 // (a parent records its texture list's path) after releasing what was made.
+// A parent copies its tile textures into one atlas texture at load time
+// (zelplayTileAtlas), so that drawing a background binds once and draws all
+// its tiles in one glBegin; only the rows and columns that have held a tile
+// since the grid was last emptied are looked at.
 class zelplayTiledBackground
 {
 public:
@@ -90,6 +95,11 @@ private:
 	unsigned char* NewEmptyTiles() const;
 	bool TileCoordinatesValid(unsigned char p_x, unsigned char p_y) const;
 	bool TileTextureNoValid(unsigned char p_tileTextureNo) const;
+	// Widens the box of tiles that may be drawn to take in (p_x, p_y).
+	void TakeIn(unsigned char p_x, unsigned char p_y);
+	void EmptyBox();
+	void RenderFromAtlas(int p_columnStep, int p_rowStep) const;
+	void RenderFromTileTextures(int p_columnStep, int p_rowStep) const;
 	// Records the bare message (when there is a queue) and throws it.
 	[[noreturn]] void Fail(const char* p_error) const;
 	void PushErrorString(const char* p_error, const char* p_detail) const;
@@ -111,6 +121,14 @@ private:
 	bool m_wrappingEnabled;
 	bool m_rotationEnabled;
 	float m_angleOfRotation;
+	// Owned by the parent, shared by its children; NULL while unusable.
+	zelplayTileAtlas* m_atlas;
+	// The box around every tile set since the grid was last emptied; empty
+	// while the first is above the last.
+	unsigned char m_firstColumn;
+	unsigned char m_lastColumn;
+	unsigned char m_firstRow;
+	unsigned char m_lastRow;
 };
 
 #endif

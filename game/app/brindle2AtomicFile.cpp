@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "brindle2AtomicFile.h"
 
+#include "brindle2ErrorStrings.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -17,6 +19,9 @@ namespace
 	// As the system's own lookup: a longer chain is taken for a loop.
 	const int MAXIMUM_LINKS = 40;
 	const char TEMPORARY_SUFFIX[] = ".new";
+	const char COPY_SUFFIX[] = ".damaged";
+	// Copies kept of one file, at most: past that the file is not saved.
+	const int MAXIMUM_COPIES = 1000;
 
 	// The folder part of a path, with its trailing slash; empty for a bare name.
 	std::string Folder(const std::string& p_path)
@@ -60,6 +65,33 @@ namespace
 	}
 
 	// The id in a name of the form "<file>.<digits>.new", or empty.
+	// Copies a file to a new one that must not exist yet, with its
+	// permission bits; false (and no copy left) when that cannot be done.
+	bool CopyFile(const std::string& p_from, const std::string& p_to)
+	{
+		const int from = open(p_from.c_str(), O_RDONLY);
+		struct stat status;
+		if (from < 0 || fstat(from, &status) != 0)
+		{
+			if (from >= 0)
+				close(from);
+			return false;
+		}
+		const int to = open(p_to.c_str(), O_WRONLY | O_CREAT | O_EXCL, status.st_mode & 07777);
+		bool copied = to >= 0;
+		char buffer[4096];
+		ssize_t length = 0;
+		while (copied && (length = read(from, buffer, sizeof buffer)) > 0)
+			copied = write(to, buffer, (size_t)length) == length;
+		copied = copied && length == 0 && fsync(to) == 0;
+		if (to >= 0 && close(to) != 0)
+			copied = false;
+		close(from);
+		if (!copied && to >= 0)
+			unlink(p_to.c_str());
+		return copied;
+	}
+
 	std::string TemporaryFileId(const std::string& p_name, const std::string& p_file)
 	{
 		const std::string prefix = p_file + ".";
@@ -73,7 +105,7 @@ namespace
 }
 
 brindle2AtomicFile::brindle2AtomicFile(const char* p_fileName)
-	: m_fileName(p_fileName), m_file(NULL), m_failed(false)
+	: m_givenName(p_fileName), m_fileName(p_fileName), m_file(NULL), m_failed(false), m_keepOriginal(false)
 {
 	m_failed = !Open();
 }
@@ -93,6 +125,8 @@ bool brindle2AtomicFile::Open()
 	struct stat status;
 	const bool exists = stat(m_fileName.c_str(), &status) == 0;
 	if (!exists && errno != ENOENT)
+		return false;
+	if (exists && !S_ISREG(status.st_mode))
 		return false;
 	// The owner's write bit is the player's say, even for root, whom access() lets through.
 	if (exists && ((status.st_mode & S_IWUSR) == 0 || access(m_fileName.c_str(), W_OK) != 0))
@@ -148,6 +182,39 @@ bool brindle2AtomicFile::Print(const char* p_format, ...)
 	return !m_failed;
 }
 
+void brindle2AtomicFile::KeepOriginal()
+{
+	m_keepOriginal = true;
+}
+
+const std::string& brindle2AtomicFile::OriginalCopy() const
+{
+	return m_originalCopy;
+}
+
+// Keeps the file under the first free copy name: as a second name of the
+// same file where the file system allows it, else as a copy.
+bool brindle2AtomicFile::CopyOriginal()
+{
+	if (access(m_fileName.c_str(), F_OK) != 0)
+		return errno == ENOENT;
+	for (int copy = 0; copy < MAXIMUM_COPIES; ++copy)
+	{
+		const std::string name = m_fileName + COPY_SUFFIX + (copy == 0 ? std::string() : "." + std::to_string(copy));
+		struct stat status;
+		if (lstat(name.c_str(), &status) == 0 || errno != ENOENT)
+			continue;
+		const bool kept = link(m_fileName.c_str(), name.c_str()) == 0;
+		if (!kept && errno == EEXIST)
+			continue;
+		if (!kept && !CopyFile(m_fileName, name))
+			return false;
+		m_originalCopy = name;
+		return true;
+	}
+	return false;
+}
+
 bool brindle2AtomicFile::Commit()
 {
 	if (m_failed)
@@ -159,8 +226,12 @@ bool brindle2AtomicFile::Commit()
 	bool written = fflush(m_file) == 0 && ferror(m_file) == 0 && fsync(fileno(m_file)) == 0;
 	written = fclose(m_file) == 0 && written;
 	m_file = NULL;
-	if (!written || rename(m_temporaryName.c_str(), m_fileName.c_str()) != 0)
+	if (!written || (m_keepOriginal && !CopyOriginal()) || rename(m_temporaryName.c_str(), m_fileName.c_str()) != 0)
 	{
+		// The original stays where it was, so a copy of it is not needed.
+		if (!m_originalCopy.empty())
+			unlink(m_originalCopy.c_str());
+		m_originalCopy.clear();
 		m_failed = true;
 		Discard();
 		return false;
@@ -175,6 +246,18 @@ bool brindle2AtomicFile::Commit()
 		fsync(directory);
 		close(directory);
 	}
+	return true;
+}
+
+bool brindle2AtomicFile::Commit(zelStringQueue* p_errorStrings, const char* p_unableToSave, const char* p_originalKept)
+{
+	if (!Commit())
+	{
+		brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, p_unableToSave, m_givenName.c_str());
+		return false;
+	}
+	if (!m_originalCopy.empty())
+		brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, p_originalKept, m_givenName.c_str(), m_originalCopy.c_str());
 	return true;
 }
 

@@ -60,6 +60,27 @@ void brindle2ErrorStrings::PushErrorStringOnto(zelStringQueue* p_errorStrings, c
 	free(line);
 }
 
+void brindle2ErrorStrings::PushErrorStringOnto(zelStringQueue* p_errorStrings, const char* p_errorString,
+	const char* p_errorStringDetail1, const char* p_errorStringDetail2)
+{
+	if (p_errorStrings == NULL)
+		return;
+	if (p_errorString == NULL)
+	{
+		p_errorStrings->Push(brindle2ERROR_STRINGS_ERROR__NULL_ERROR_STRING);
+		return;
+	}
+	if (p_errorStringDetail1 == NULL || p_errorStringDetail2 == NULL)
+	{
+		p_errorStrings->Push(brindle2ERROR_STRINGS_ERROR__NULL_ERROR_STRING_DETAIL);
+		return;
+	}
+	char* line = zelStringConcatenation::ConcatenateStrings(p_errorString, " (\"", p_errorStringDetail1, "\"; \"",
+		p_errorStringDetail2, "\")", (const char*)NULL);
+	p_errorStrings->Push(line);
+	free(line);
+}
+
 void brindle2ErrorStrings::Fail(zelStringQueue* p_errorStrings, const char* p_message)
 {
 	PushErrorStringOnto(p_errorStrings, p_message);

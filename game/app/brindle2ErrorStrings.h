@@ -23,6 +23,9 @@ public:
 	// The same two shapes onto any queue (objects that were handed their own).
 	static void PushErrorStringOnto(zelStringQueue* p_errorStrings, const char* p_errorString);
 	static void PushErrorStringOnto(zelStringQueue* p_errorStrings, const char* p_errorString, const char* p_errorStringDetail);
+	// The string followed by ' ("detail 1"; "detail 2")', for two names.
+	static void PushErrorStringOnto(zelStringQueue* p_errorStrings, const char* p_errorString, const char* p_errorStringDetail1,
+		const char* p_errorStringDetail2);
 
 	// How every failure of the game leaves: the line recorded in one of the
 	// two shapes (nothing without a queue), then the bare message thrown.

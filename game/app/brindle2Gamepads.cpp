@@ -108,8 +108,7 @@ void brindle2Gamepads::ReadMapping(const char* p_mappingPath)
 	brindle2DataFile::DefineInt(list, brindle2GAMEPADS_LIST_MEMBER__STICK_Y, 0, 255);
 	brindle2DataFile::DefineInt(list, brindle2GAMEPADS_LIST_MEMBER__DEAD_ZONE, 0, 32766);
 
-	// A player may edit the mapping: a mistake names the file.
-	brindle2DataFile file(p_mappingPath, m_errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	brindle2DataFile file(p_mappingPath, m_errorStrings);
 	file.Open(brindle2GAMEPADS_ERROR__UNABLE_TO_OPEN_MAPPING);
 	while (file.ReadListing(list))
 	{

@@ -23,7 +23,7 @@ brindle2Music::brindle2Music(zelStringQueue* p_errorStrings)
 		m_music = Mix_LoadMUS(brindle2MUSIC_FILE);
 		if (m_music == NULL)
 		{
-			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, SDL_GetError());
+			brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, SDL_GetError(), brindle2MUSIC_FILE);
 			return;
 		}
 	}
@@ -48,7 +48,7 @@ brindle2Music::~brindle2Music()
 
 void brindle2Music::ReadDefinition()
 {
-	brindle2DataFile file(brindle2MUSIC_DEFINITION_FILE, m_errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	brindle2DataFile file(brindle2MUSIC_DEFINITION_FILE, m_errorStrings);
 	file.Open(brindle2MUSIC_ERROR__UNABLE_TO_OPEN_MUSIC_DEFINITION);
 	zelHighLevelList list(m_errorStrings);
 	list.NewMember(brindle2MUSIC_DEFINITION_MEMBER__FADE_IN, zelHLL_MEMBER_TYPE__INT);
@@ -99,7 +99,7 @@ bool brindle2Music::AudioOpen()
 	return Mix_QuerySpec(NULL, NULL, NULL) != 0;
 }
 
-Mix_Chunk* brindle2Music::LoadSoundEffect(const char* p_fileName, zelStringQueue* p_errorStrings, bool p_withFileName)
+Mix_Chunk* brindle2Music::LoadSoundEffect(const char* p_fileName, zelStringQueue* p_errorStrings)
 {
 	if (!AudioOpen())
 		return NULL;
@@ -107,12 +107,7 @@ Mix_Chunk* brindle2Music::LoadSoundEffect(const char* p_fileName, zelStringQueue
 	SDL_RWops* source = SDL_RWFromFile(p_fileName, "rb");
 	Mix_Chunk* soundEffect = source != NULL ? Mix_LoadWAV_RW(source, 1) : NULL;
 	if (soundEffect == NULL)
-	{
-		if (p_withFileName)
-			brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, SDL_GetError(), p_fileName);
-		else
-			brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, SDL_GetError());
-	}
+		brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, SDL_GetError(), p_fileName);
 	return soundEffect;
 }
 

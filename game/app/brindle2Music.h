@@ -40,10 +40,10 @@ public:
 	static bool AudioOpen();
 
 	// The rules that every object with sound effects follows. A sound that
-	// cannot be loaded records SDL's error (after which, with the file name,
-	// when asked) and stays silent: the result is then NULL. With the audio
+	// cannot be loaded records SDL's error with the file name and stays
+	// silent: the result is then NULL. With the audio
 	// device closed every sound is NULL and nothing is recorded.
-	static Mix_Chunk* LoadSoundEffect(const char* p_fileName, zelStringQueue* p_errorStrings, bool p_withFileName);
+	static Mix_Chunk* LoadSoundEffect(const char* p_fileName, zelStringQueue* p_errorStrings);
 	// Plays a loaded sound once on the first free channel; NULL plays nothing.
 	static void PlaySoundEffect(Mix_Chunk* p_soundEffect);
 	static void FreeSoundEffect(Mix_Chunk* p_soundEffect);

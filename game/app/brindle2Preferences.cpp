@@ -13,6 +13,7 @@
 const char brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES[] = "(brindle2Preferences::[constructor]) unable to open the preferences definition";
 const char brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES[] = "(brindle2Preferences::[constructor]) the preferences definition does not contain the members necessary to define the preferences";
 const char brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES[] = "(brindle2Preferences::Save) unable to save the preferences definition";
+const char brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT[] = "(brindle2Preferences::Save) the preferences definition could not be read to its end, so it is kept as it was under another name";
 
 const char brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC[] = "music";
 const char brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX[] = "sound_fx";
@@ -29,14 +30,6 @@ namespace
 		brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN
 	};
 
-	// The list records every other failure itself, but not a file that ends
-	// part-way through a listing, which would otherwise go unseen.
-	void RecordUnexpectedEnd(zelStringQueue* p_errorStrings, const char* p_message, const char* p_fileName)
-	{
-		if (p_message == zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY)
-			brindle2ErrorStrings::PushErrorStringOnto(p_errorStrings, brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES, p_fileName);
-	}
-
 	const char* YesOrNo(bool p_value)
 	{
 		return p_value ? "yes" : "no";
@@ -44,7 +37,7 @@ namespace
 }
 
 brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
-	: m_windowSizeRemembered(false), m_windowWidth(0), m_windowHeight(0), m_errorStrings(p_errorStrings)
+	: m_windowSizeRemembered(false), m_windowWidth(0), m_windowHeight(0), m_damaged(false), m_errorStrings(p_errorStrings)
 {
 	SetDefaults();
 	const std::string fileName = FileName();
@@ -68,10 +61,11 @@ brindle2Preferences::brindle2Preferences(zelStringQueue* p_errorStrings)
 		m_soundFx = soundFx;
 		m_fullscreen = fullscreen;
 	}
-	catch (const char* p_message)
+	catch (const char*)
 	{
-		RecordUnexpectedEnd(m_errorStrings, p_message, fileName.c_str());
+		// Recorded by the reader, with the file's name.
 		SetDefaults();
+		m_damaged = true;
 		return;
 	}
 	ReadWindowSize(file);
@@ -93,9 +87,10 @@ void brindle2Preferences::ReadWindowSize(brindle2DataFile& p_file)
 		m_windowHeight = list.Int(brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT);
 		m_windowSizeRemembered = true;
 	}
-	catch (const char* p_message)
+	catch (const char*)
 	{
-		RecordUnexpectedEnd(m_errorStrings, p_message, p_file.FileName());
+		// Recorded by the reader, with the file's name; the choices read stay.
+		m_damaged = true;
 	}
 }
 
@@ -171,14 +166,16 @@ void brindle2Preferences::Save()
 {
 	const std::string fileName = FileName();
 	brindle2AtomicFile file(fileName.c_str());
+	if (m_damaged)
+		file.KeepOriginal();
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC, YesOrNo(m_music));
 	file.Print(".%s=\"%s\"\n", brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX, YesOrNo(m_soundFx));
 	file.Print(".%s=\"%s\"", brindle2PREFERENCES_DEFINITION_MEMBER__FULLSCREEN, YesOrNo(m_fullscreen));
 	if (m_windowSizeRemembered)
 		file.Print("\n.%s=\"%d\"\n.%s=\"%d\"", brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_WIDTH, m_windowWidth,
 			brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT, m_windowHeight);
-	if (!file.Commit())
-		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES, fileName.c_str());
+	if (file.Commit(m_errorStrings, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES, brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT))
+		m_damaged = false;
 }
 
 void brindle2Preferences::SetDefaults()

@@ -10,6 +10,9 @@ class brindle2DataFile;
 extern const char brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES[];
 extern const char brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES[];
 extern const char brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES[];
+// Recorded by the first save after a file that could not be read to its
+// end, with the file's name and the name it is kept under.
+extern const char brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT[];
 
 extern const char brindle2PREFERENCES_DEFINITION_MEMBER__MUSIC[];
 extern const char brindle2PREFERENCES_DEFINITION_MEMBER__SOUND_FX[];
@@ -20,9 +23,11 @@ extern const char brindle2PREFERENCES_DEFINITION_MEMBER__WINDOW_HEIGHT[];
 // The player's choices kept between runs, in a file of the working directory
 // (the game makes the preferences folder the working directory first).
 // Nothing here throws: a problem leaves the defaults or the old file and a
-// line on the error-string queue. The window's size, once the player has
-// changed it, follows the three choices as a second listing of its own, so
-// that a file from before it reads as it did.
+// line on the error-string queue. A file that could not be read to its end
+// is not lost to the defaults: the first save keeps it beside the new one.
+// The window's size, once the player has changed it, follows the three
+// choices as a second listing of its own, so that a file from before it
+// reads as it did.
 class brindle2Preferences
 {
 public:
@@ -62,6 +67,8 @@ private:
 	bool m_windowSizeRemembered;
 	int m_windowWidth;
 	int m_windowHeight;
+	// The file could not be read to its end and is not saved over yet.
+	bool m_damaged;
 	zelStringQueue* m_errorStrings;
 };
 

@@ -106,7 +106,7 @@ bool brindle2SavedGame::Read(brindle2SavedGame_struct& p_game) const
 	struct stat status;
 	if (stat(fileName.c_str(), &status) != 0 && errno == ENOENT)
 		return false;
-	brindle2DataFile file(fileName.c_str(), m_errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	brindle2DataFile file(fileName.c_str(), m_errorStrings);
 	try
 	{
 		file.Open(brindle2SAVED_GAME_ERROR__UNABLE_TO_OPEN_SAVED_GAME);
@@ -265,7 +265,12 @@ void brindle2SavedGame::Write(const brindle2SavedGame_struct& p_game) const
 void brindle2SavedGame::Remove() const
 {
 	const std::string fileName = FileName();
+	// Only a file of ours goes: whatever else stands there (a FIFO, a folder)
+	// is never read as a game, so it is left alone and said to stay.
+	struct stat status;
+	const bool exists = stat(fileName.c_str(), &status) == 0;
+	const bool removed = exists && S_ISREG(status.st_mode) && unlink(fileName.c_str()) == 0;
 	// Left behind, the game would be offered again.
-	if (unlink(fileName.c_str()) != 0 && errno != ENOENT)
+	if (!removed && (exists || errno != ENOENT))
 		brindle2ErrorStrings::PushErrorStringOnto(m_errorStrings, brindle2SAVED_GAME_ERROR__UNABLE_TO_REMOVE_SAVED_GAME, fileName.c_str());
 }

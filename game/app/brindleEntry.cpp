@@ -4,6 +4,8 @@
 #include "brindle2ErrorStrings.h"
 #include "brindleGame.h"
 #include "brindlePlatform.h"
+#include "brindleQuitSignals.h"
+#include "brindleTerminalText.h"
 
 #include "zelStringQueue.h"
 
@@ -14,13 +16,20 @@
 
 namespace
 {
+	// Every line the game prints, in one of the two shapes; its text may hold
+	// bytes from data files, which reach the terminal only as text.
+	void PrintLine(const char* p_shape, const std::string& p_text)
+	{
+		printf("Exception %s: \"%s\"\n", p_shape, TerminalText(p_text).c_str());
+	}
+
 	// Prints, and forgets, every line recorded since the last call.
 	void PrintLoggedLines(zelStringQueue& p_errorStrings)
 	{
 		while (!p_errorStrings.IsEndOfQueue())
 		{
 			char* line = p_errorStrings.Pop();
-			printf("Exception logged: \"%s\"\n", line);
+			PrintLine("logged", line);
 			free(line);
 		}
 	}
@@ -30,6 +39,7 @@ int SDL_main(int p_argc, char* p_argv[])
 {
 	(void)p_argc;
 	(void)p_argv;
+	InstallQuitSignals();
 	zelStringQueue errorStrings;
 	brindle2ErrorStrings::ErrorStrings(&errorStrings);
 
@@ -39,6 +49,7 @@ int SDL_main(int p_argc, char* p_argv[])
 	try
 	{
 		RequireGraphicalDisplay();
+		ChooseVideoDriver();
 		game = new brindleGame(&errorStrings);
 		game->Run();
 		brindleGame* finished = game;
@@ -66,7 +77,7 @@ int SDL_main(int p_argc, char* p_argv[])
 		catch (const char*)
 		{
 		}
-		printf("Exception thrown: \"%s\"\n", failure.c_str());
+		PrintLine("thrown", failure);
 	}
 	PrintLoggedLines(errorStrings);
 	fflush(stdout);

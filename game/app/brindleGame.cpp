@@ -14,12 +14,14 @@
 #include "brindle2Music.h"
 #include "brindle2PauseDialog.h"
 #include "brindle2Preferences.h"
+#include "brindle2Scenery.h"
 #include "brindle2Snowflakes.h"
 #include "brindle2TitleDialog.h"
 #include "brindlePlatform.h"
 #include "brindlePlayer.h"
 #include "brindlePlayerPieceGenerator.h"
 #include "brindlePlayerStatus.h"
+#include "brindleQuitSignals.h"
 #include "tallowSpinningString.h"
 
 #include "zelHighLevelList.h"
@@ -83,7 +85,7 @@ namespace
 
 brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 	: m_startingLevel(0), m_fadeState(brindleFADE_STATE__FINISHED), m_fadeOpacity(0.0), m_ticks(0),
-	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false),
+	m_opacity(0.0), m_stipple(0), m_stippleRepeat(1), m_width(1.0), m_delay(0), m_withoutSoundRecorded(false), m_started(false),
 	m_play(), m_savedGame(), m_gameSaved(false), m_errorStrings(p_errorStrings)
 {
 	EmptyResources();
@@ -100,6 +102,7 @@ brindleGame::brindleGame(zelStringQueue* p_errorStrings)
 		throw;
 	}
 	ReadSavedGame();
+	m_started = true;
 }
 
 brindleGame::~brindleGame() noexcept(false)
@@ -134,6 +137,7 @@ void brindleGame::EmptyResources()
 	m_highscores = NULL;
 	m_howToPlay = NULL;
 	m_gamepads = NULL;
+	m_scenery = NULL;
 }
 
 void brindleGame::ReadGameDefinition()
@@ -160,6 +164,9 @@ void brindleGame::ReadGameDefinition()
 
 void brindleGame::InitialiseResources()
 {
+	// The display first: without one, its name is all the player needs to
+	// read, not also what the preferences file lacked.
+	StartVideo();
 	ChangeToPreferencesFolder();
 	m_preferences = new brindle2Preferences(m_errorStrings);
 	OpenWindowAndAudio();
@@ -167,11 +174,18 @@ void brindleGame::InitialiseResources()
 	CreateResources();
 }
 
-void brindleGame::OpenWindowAndAudio()
+void brindleGame::StartVideo()
 {
 	// Video alone: a machine without a usable audio device still plays.
-	if (SDL_Init(SDL_INIT_VIDEO) != 0)
-		ThrowSDLError();
+	if (SDL_Init(SDL_INIT_VIDEO) == 0)
+		return;
+	const std::string failure = VideoFailure(SDL_GetError());
+	SDL_SetError("%s", failure.c_str());
+	ThrowSDLError();
+}
+
+void brindleGame::OpenWindowAndAudio()
+{
 	SetGLAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SetGLAttribute(SDL_GL_DEPTH_SIZE, 16);
 	SetGLAttribute(SDL_GL_RED_SIZE, 8);
@@ -282,6 +296,8 @@ void brindleGame::CreateResources()
 	m_howToPlay = new brindle2HowToPlay(m_font, m_playfieldTiles, m_bigKittenSprite, m_bigKittenShadowSprite, m_errorStrings);
 	// Every pad plugged in as the game starts.
 	m_gamepads = new brindle2Gamepads(brindle2GAMEPADS_MAPPING_FILE, m_errorStrings);
+	m_scenery = new brindle2Scenery(m_background, m_stipple, m_stippleRepeat, m_width,
+		m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE);
 
 	if (m_preferences->MusicEnabled())
 		EnableMusic();
@@ -295,8 +311,10 @@ void brindleGame::CreateResources()
 
 void brindleGame::ReleaseResources()
 {
-	if (m_preferences != NULL)
+	if (m_preferences != NULL && m_started)
 		SavePreferences();
+	// It draws the background.
+	Destroy(m_scenery);
 	Destroy(m_background);
 	Destroy(m_snowflakes);
 	Destroy(m_cursor);
@@ -349,8 +367,11 @@ void brindleGame::SaveAndDestroyHighscores()
 		return;
 	try
 	{
-		ChangeToPreferencesFolder();
-		m_highscores->Save();
+		if (m_started)
+		{
+			ChangeToPreferencesFolder();
+			m_highscores->Save();
+		}
 	}
 	catch (const char*)
 	{
@@ -427,6 +448,12 @@ void brindleGame::Run()
 bool brindleGame::TakesInput(int p_result) const
 {
 	return p_result == SCREEN_NONE && m_fadeState == brindleFADE_STATE__SHOWN;
+}
+
+void brindleGame::TakeQuitSignal(int& p_result) const
+{
+	if (QuitSignalled() && TakesInput(p_result))
+		p_result = SCREEN_QUIT;
 }
 
 void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) const
@@ -539,6 +566,7 @@ int brindleGame::ScreenLoop(brindleSCREEN p_screen)
 			else if (result == SCREEN_NONE)
 				result = Click(p_screen, x, y);
 		}
+		TakeQuitSignal(result);
 		if (result != SCREEN_NONE)
 			FadeOut();
 
@@ -741,74 +769,7 @@ void brindleGame::RenderFade(Uint32 p_elapsed)
 
 void brindleGame::RenderScenery(Uint32 p_elapsed)
 {
-	glDisable(GL_TEXTURE_2D);
-	RenderSky();
-	RenderMist();
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glEnable(GL_TEXTURE_2D);
-	m_background->Render(0, 0);
-	RenderBorderLines();
+	m_scenery->Render();
 	m_snowflakes->Update(p_elapsed);
 	m_snowflakes->Render();
-}
-
-void brindleGame::RenderSky()
-{
-	const int middle = brindleSCREEN_HEIGHT / 2;
-	glBegin(GL_QUADS);
-	// Pale yellow at the bottom, through cream, to blue at the top.
-	glColor4ub(204, 204, 102, 255);
-	glVertex2i(0, 0);
-	glVertex2i(brindleSCREEN_WIDTH, 0);
-	glColor4ub(204, 204, 153, 255);
-	glVertex2i(brindleSCREEN_WIDTH, middle);
-	glVertex2i(0, middle);
-	glVertex2i(0, middle);
-	glVertex2i(brindleSCREEN_WIDTH, middle);
-	glColor4ub(102, 153, 204, 255);
-	glVertex2i(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT);
-	glVertex2i(0, brindleSCREEN_HEIGHT);
-	glEnd();
-}
-
-void brindleGame::RenderMist()
-{
-	// White at both sides of the window, clearing towards the playfield column.
-	glBegin(GL_QUADS);
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glVertex2i(0, 0);
-	glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-	glVertex2i(brindlePLAYFIELD_LEFT, 0);
-	glVertex2i(brindlePLAYFIELD_LEFT, brindleSCREEN_HEIGHT);
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glVertex2i(0, brindleSCREEN_HEIGHT);
-	glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-	glVertex2i(brindlePLAYFIELD_RIGHT, 0);
-	glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-	glVertex2i(brindleSCREEN_WIDTH, 0);
-	glVertex2i(brindleSCREEN_WIDTH, brindleSCREEN_HEIGHT);
-	glColor4f(1.0f, 1.0f, 1.0f, 0.0f);
-	glVertex2i(brindlePLAYFIELD_RIGHT, brindleSCREEN_HEIGHT);
-	glEnd();
-}
-
-void brindleGame::RenderBorderLines() const
-{
-	// Down both sides of the playfield column, and across the playfield's top.
-	const int playfieldTop = m_playfield->BottomLeftY() + m_playfield->Height() * brindlePLAYFIELD_CELL_SIZE;
-	glDisable(GL_TEXTURE_2D);
-	glEnable(GL_LINE_STIPPLE);
-	glLineStipple(m_stippleRepeat, m_stipple);
-	glLineWidth((GLfloat)m_width);
-	glBegin(GL_LINES);
-	glVertex2i(brindlePLAYFIELD_LEFT, 0);
-	glVertex2i(brindlePLAYFIELD_LEFT, brindleSCREEN_HEIGHT);
-	glVertex2i(brindlePLAYFIELD_RIGHT, 0);
-	glVertex2i(brindlePLAYFIELD_RIGHT, brindleSCREEN_HEIGHT);
-	glVertex2i(brindlePLAYFIELD_LEFT, playfieldTop);
-	glVertex2i(brindlePLAYFIELD_RIGHT, playfieldTop);
-	glEnd();
-	glLineWidth(1.0f);
-	glDisable(GL_LINE_STIPPLE);
-	glEnable(GL_TEXTURE_2D);
 }

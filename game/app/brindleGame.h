@@ -25,6 +25,7 @@ class brindle2HowToPlay;
 class brindle2Music;
 class brindle2PauseDialog;
 class brindle2Preferences;
+class brindle2Scenery;
 class brindle2Snowflakes;
 class brindlePlayer;
 class brindlePlayerPieceGenerator;
@@ -166,6 +167,8 @@ private:
 	void EmptyResources();
 	void InitialiseResources();
 	void ReleaseResources();
+	// Starts SDL's video; a display that cannot be opened is named.
+	void StartVideo();
 	void OpenWindowAndAudio();
 	// Opens the audio device, or records once that the game plays in silence.
 	void OpenAudio();
@@ -245,11 +248,6 @@ private:
 	void SpinText(const char* p_text, short p_centreY);
 	void EndFrame(Uint32 p_elapsed);
 
-	// The three layers of the scenery under the background and snowflakes.
-	static void RenderSky();
-	static void RenderMist();
-	void RenderBorderLines() const;
-
 	// The next event that concerns the screens; the window's own go to the display.
 	bool PollEvent(SDL_Event& p_event);
 	// The event handling that every screen shares: quitting.
@@ -263,6 +261,10 @@ private:
 	// Where the pointer already is when a screen starts, before it moves.
 	void PlaceCursorAtPointer();
 	bool TakesInput(int p_result) const;
+	// A quit signal (brindleQuitSignals.h) ends the screen as Command+Q does;
+	// one that comes during a fade waits for the next screen to show, where
+	// a key would be lost.
+	void TakeQuitSignal(int& p_result) const;
 	// Milliseconds since p_ticks, which becomes now.
 	static Uint32 Elapsed(Uint32& p_ticks);
 
@@ -291,6 +293,7 @@ private:
 	brindle2Highscores* m_highscores;
 	brindle2HowToPlay* m_howToPlay;
 	brindle2Gamepads* m_gamepads;
+	brindle2Scenery* m_scenery;
 	int m_fadeState;
 	double m_fadeOpacity;
 	// SDL's clock at the end of the last frame.
@@ -301,6 +304,10 @@ private:
 	double m_width;
 	unsigned short m_delay;
 	bool m_withoutSoundRecorded;
+	// Every resource was made once. Until then nothing is saved: a start
+	// that failed may have read, or changed, what the player did not choose
+	// (a full-screen choice given up for a display that was not there).
+	bool m_started;
 	brindlePlay_struct m_play;
 	// The game the title offers to resume, while m_gameSaved.
 	brindle2SavedGame_struct m_savedGame;

@@ -56,12 +56,13 @@ int brindleGame::PlayGame()
 			HandlePlayEvent(event);
 			PlayPad(pad);
 		}
+		TakeQuitSignal(m_play.result);
 		PauseIfAwayWhenShown();
 		if (m_play.result != SCREEN_NONE && m_fadeState != brindleFADE_STATE__FADING_OUT)
 		{
 			// However the game is closed (Command+Q, the window, the pause
-			// dialog, a signal SDL turns into a quit): at once, in case the
-			// desktop does not wait for the fade.
+			// dialog, a quit signal): at once, in case the desktop does not
+			// wait for the fade.
 			if (m_play.result == SCREEN_QUIT && !m_play.gameOver)
 				SaveGame();
 			m_music->FadeOut();

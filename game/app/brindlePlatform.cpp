@@ -26,6 +26,9 @@ const char brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY[] = "(RequireGraphicalDis
 
 namespace
 {
+	const char VIDEO_DRIVER_VARIABLE[] = "SDL_VIDEODRIVER";
+	const char X11_DRIVER[] = "x11";
+
 	void Fail(const char* p_message, const std::string& p_path)
 	{
 		brindle2ErrorStrings::Fail(brindle2ErrorStrings::ErrorStrings(), p_message, p_path.c_str());
@@ -114,6 +117,20 @@ void ChangeToResourcesFolderOf(const std::string& p_programFolder)
 			return;
 	}
 	Fail(brindlePLATFORM_ERROR__RESOURCES_FOLDER_NOT_FOUND, p_programFolder);
+}
+
+void ChooseVideoDriver()
+{
+	if (!IsSetInEnvironment(VIDEO_DRIVER_VARIABLE))
+		setenv(VIDEO_DRIVER_VARIABLE, X11_DRIVER, 1);
+}
+
+std::string VideoFailure(const char* p_sdlError)
+{
+	const char* driver = getenv(VIDEO_DRIVER_VARIABLE);
+	if (driver != NULL && strcmp(driver, X11_DRIVER) == 0 && IsSetInEnvironment("DISPLAY"))
+		return std::string("cannot open display ") + getenv("DISPLAY");
+	return p_sdlError != NULL ? p_sdlError : "";
 }
 
 void RequireGraphicalDisplay()

@@ -37,6 +37,17 @@ void ChangeToResourcesFolder();
 // The same for a program in p_programFolder (ending in '/').
 void ChangeToResourcesFolderOf(const std::string& p_programFolder);
 
+// Asks SDL for its X11 driver, unless the player named a driver in
+// SDL_VIDEODRIVER. Left to choose, SDL falls through from a display that
+// cannot be opened to a text-mode driver, which takes over the terminal and
+// then fails for want of OpenGL.
+void ChooseVideoDriver();
+
+// What the player is told when SDL's video cannot start: "cannot open
+// display :NN" when the X11 driver could not open the display that DISPLAY
+// names, else SDL's own reason, p_sdlError.
+std::string VideoFailure(const char* p_sdlError);
+
 // Throws brindlePLATFORM_ERROR__NO_GRAPHICAL_DISPLAY, recording nothing (it
 // is the one line the player needs), when neither an X11 nor a Wayland
 // display is named. Without one SDL would fall back to a text-mode driver

@@ -64,8 +64,8 @@ brindle2HighscoreNotification::brindle2HighscoreNotification(unsigned char p_cap
 		Release();
 		throw;
 	}
-	m_typingSound = brindle2Music::LoadSoundEffect(brindle2HIGHSCORE_NOTIFICATION_TYPING_SOUND, m_errorStrings, false);
-	m_refusalSound = brindle2Music::LoadSoundEffect(brindle2HIGHSCORE_NOTIFICATION_REFUSAL_SOUND, m_errorStrings, false);
+	m_typingSound = brindle2Music::LoadSoundEffect(brindle2HIGHSCORE_NOTIFICATION_TYPING_SOUND, m_errorStrings);
+	m_refusalSound = brindle2Music::LoadSoundEffect(brindle2HIGHSCORE_NOTIFICATION_REFUSAL_SOUND, m_errorStrings);
 }
 
 brindle2HighscoreNotification::~brindle2HighscoreNotification()

@@ -383,7 +383,13 @@ void brindle2SpeechBubble::Render(uint32_t p_elapsed)
 		glTranslatef(-m_shadowXOffset, -m_shadowYOffset, 0.0f);
 	}
 	glColor4f(1.0f, 1.0f, 1.0f, m_opacity);
+	// Fully shown, the box is opaque: blending would give its own white.
+	const bool opaque = m_opacity == 1.0f;
+	if (opaque)
+		glDisable(GL_BLEND);
 	m_outline->Fill(m_width, m_height, m_connector);
+	if (opaque)
+		glEnable(GL_BLEND);
 	glColor4f(0.0f, 0.0f, 0.0f, m_opacity);
 	glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
 	glLineWidth(m_line);

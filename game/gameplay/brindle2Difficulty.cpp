@@ -57,7 +57,7 @@ brindle2Difficulty::~brindle2Difficulty()
 void brindle2Difficulty::ReadLevels(unsigned char p_playfieldHeight)
 {
 	zelStringQueue* errorStrings = brindle2ErrorStrings::ErrorStrings();
-	brindle2DataFile file(brindle2DIFFICULTY_LEVEL_LIST_PATH, errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	brindle2DataFile file(brindle2DIFFICULTY_LEVEL_LIST_PATH, errorStrings);
 	file.Open(brindle2DIFFICULTY_ERROR__UNABLE_TO_OPEN_LEVEL_LIST);
 	zelHighLevelList list(errorStrings);
 	zelHighLevelListDefinition definition(errorStrings);

@@ -40,7 +40,7 @@ brindle2PieceOffsets::brindle2PieceOffsets(const char* p_listPath)
 	zelStringQueue* errorStrings = brindle2ErrorStrings::ErrorStrings();
 	if (p_listPath == NULL)
 		brindle2ErrorStrings::Fail(errorStrings, brindle2PIECE_OFFSETS_ERROR__NULL_LIST_PATH);
-	brindle2DataFile file(p_listPath, errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	brindle2DataFile file(p_listPath, errorStrings);
 	file.Open(brindle2PIECE_OFFSETS_ERROR__UNABLE_TO_OPEN_LIST);
 	zelHighLevelList list(errorStrings);
 	zelHighLevelListDefinition definition(errorStrings);

@@ -87,8 +87,8 @@ brindlePlayer::brindlePlayer(zelplayTiledBackground* p_parentTiledBackground, br
 	Reset();
 	CreateGrids(p_parentTiledBackground);
 	zelStringQueue* errorStrings = brindle2ErrorStrings::ErrorStrings();
-	m_collisionSound = brindle2Music::LoadSoundEffect(brindlePLAYER_COLLISION_SOUND, errorStrings, true);
-	m_actionSound = brindle2Music::LoadSoundEffect(brindlePLAYER_ACTION_SOUND, errorStrings, true);
+	m_collisionSound = brindle2Music::LoadSoundEffect(brindlePLAYER_COLLISION_SOUND, errorStrings);
+	m_actionSound = brindle2Music::LoadSoundEffect(brindlePLAYER_ACTION_SOUND, errorStrings);
 }
 
 brindlePlayer::~brindlePlayer() noexcept(false)
@@ -99,7 +99,7 @@ brindlePlayer::~brindlePlayer() noexcept(false)
 void brindlePlayer::InputHighLevelPlayerDefinition()
 {
 	zelStringQueue* errorStrings = brindle2ErrorStrings::ErrorStrings();
-	brindle2DataFile file(brindlePLAYER_DEFINITION_PATH, errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	brindle2DataFile file(brindlePLAYER_DEFINITION_PATH, errorStrings);
 	file.Open(brindlePLAYER_ERROR__UNABLE_TO_OPEN_DEFINITION);
 	zelHighLevelList list(errorStrings);
 	zelHighLevelListDefinition definition(errorStrings);

@@ -108,7 +108,7 @@ brindlePlayerPieceGenerator::~brindlePlayerPieceGenerator() noexcept(false)
 void brindlePlayerPieceGenerator::ReadDefinition(unsigned char p_playfieldWidth, unsigned char p_playfieldHeight)
 {
 	zelStringQueue* errorStrings = brindle2ErrorStrings::ErrorStrings();
-	brindle2DataFile file(brindlePLAYER_PIECE_GENERATOR_DEFINITION_PATH, errorStrings, brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME);
+	brindle2DataFile file(brindlePLAYER_PIECE_GENERATOR_DEFINITION_PATH, errorStrings);
 	file.Open(brindlePLAYER_PIECE_GENERATOR_ERROR__UNABLE_TO_OPEN_DEFINITION);
 	zelHighLevelList list(errorStrings);
 	zelHighLevelListDefinition definition(errorStrings);

@@ -106,9 +106,9 @@ void brindlePlayfield::CreateColumns()
 void brindlePlayfield::LoadSounds()
 {
 	zelStringQueue* errorStrings = brindle2ErrorStrings::ErrorStrings();
-	m_kittenVanishingSound = brindle2Music::LoadSoundEffect(brindlePLAYFIELD_KITTEN_VANISHING_SOUND, errorStrings, true);
-	m_collisionSound = brindle2Music::LoadSoundEffect(brindlePLAYFIELD_COLLISION_SOUND, errorStrings, true);
-	m_iceOrFrozenKittenVanishingSound = brindle2Music::LoadSoundEffect(brindlePLAYFIELD_ICE_OR_FROZEN_KITTEN_VANISHING_SOUND, errorStrings, true);
+	m_kittenVanishingSound = brindle2Music::LoadSoundEffect(brindlePLAYFIELD_KITTEN_VANISHING_SOUND, errorStrings);
+	m_collisionSound = brindle2Music::LoadSoundEffect(brindlePLAYFIELD_COLLISION_SOUND, errorStrings);
+	m_iceOrFrozenKittenVanishingSound = brindle2Music::LoadSoundEffect(brindlePLAYFIELD_ICE_OR_FROZEN_KITTEN_VANISHING_SOUND, errorStrings);
 }
 
 // Children before their parents; every pointer may still be empty when a

@@ -2,69 +2,32 @@
 #ifndef BRINDLE2_HIGHSCORES_H
 #define BRINDLE2_HIGHSCORES_H
 
+#include "brindle2HighscoreTable.h"
 #include "brindleHighlightOrder.h"
 
-#include <cstdint>
 #include <string>
 
-class zelHighLevelList;
 class zelStringQueue;
 class zelplaySprite;
 class zelplayTiledBackground;
 class brindle2Buttons;
-class brindle2DataFile;
 class brindle2Highlight;
 class brindle2SpeechBubble;
 
-extern const char brindle2HIGHSCORES_ERROR__NOT_HIGH_ENOUGH[];
-extern const char brindle2HIGHSCORES_ERROR__NULL_HIGHSCORE[];
 extern const char brindle2HIGHSCORES_ERROR__UNABLE_TO_OPEN_DEFINITION[];
 extern const char brindle2HIGHSCORES_ERROR__INCOMPLETE_DEFINITION[];
 extern const char brindle2HIGHSCORES_ERROR__NULL_PARENT[];
 extern const char brindle2HIGHSCORES_ERROR__NULL_KITTEN[];
 extern const char brindle2HIGHSCORES_ERROR__NULL_KITTEN_SHADOW[];
-extern const char brindle2HIGHSCORES_ERROR__UNABLE_TO_OPEN_LIST[];
-extern const char brindle2HIGHSCORES_ERROR__TOO_MANY_HIGHSCORES[];
-extern const char brindle2HIGHSCORES_ERROR__BEST_CHAIN_ABOVE_KITTENS[];
-extern const char brindle2HIGHSCORES_ERROR__END_LEVEL_BELOW_START_LEVEL[];
-extern const char brindle2HIGHSCORES_ERROR__TOO_FEW_HIGHSCORES[];
-extern const char brindle2HIGHSCORES_ERROR__UNABLE_TO_SAVE[];
 
 extern const char brindle2HIGHSCORES_DEFINITION_MEMBER__X_OFF[];
 extern const char brindle2HIGHSCORES_DEFINITION_MEMBER__Y_OFF[];
 extern const char brindle2HIGHSCORES_DEFINITION_MEMBER__SHADOW_X_OFF[];
 extern const char brindle2HIGHSCORES_DEFINITION_MEMBER__SHADOW_Y_OFF[];
 
-extern const char brindle2HIGHSCORES_LIST_MEMBER__BEST_KITTENS[];
-extern const char brindle2HIGHSCORES_LIST_MEMBER__KITTENS[];
-extern const char brindle2HIGHSCORES_LIST_MEMBER__ICE[];
-extern const char brindle2HIGHSCORES_LIST_MEMBER__FROZEN_KITTENS[];
-extern const char brindle2HIGHSCORES_LIST_MEMBER__LINES[];
-extern const char brindle2HIGHSCORES_LIST_MEMBER__START_LEVEL[];
-extern const char brindle2HIGHSCORES_LIST_MEMBER__END_LEVEL[];
-extern const char brindle2HIGHSCORES_LIST_MEMBER__NAME[];
-
 extern const char brindle2HIGHSCORES_DEFINITION_FILE[];
 extern const char brindle2HIGHSCORES_BUBBLE_FILE[];
 extern const char brindle2HIGHSCORES_BUTTONS_FILE[];
-
-const unsigned char brindle2HIGHSCORES_NO_OF_HIGHSCORES = 10;
-// The longest name a game is kept under; the file refuses longer ones.
-const unsigned int brindle2HIGHSCORE_MAX_NAME_LENGTH = 16;
-
-// One finished game.
-struct brindle2Highscore_struct
-{
-	unsigned char best_kittens;	// the largest group of kittens rescued at once
-	unsigned short kittens;	// kittens rescued
-	unsigned short ice;	// ice melted
-	unsigned short frozen_kittens;	// frozen kittens thawed
-	unsigned short lines;
-	unsigned char start_level;
-	unsigned char end_level;
-	char name[20];	// at most 16 characters and the NUL
-	int32_t in_use;	// 1 for a real game, 0 for an empty place
-};
 
 // The two working-directory switches the highscores make: the layout and
 // the table's look are read from the resources folder, the table itself
@@ -78,13 +41,10 @@ struct brindle2HighscoresFolders_struct
 
 extern const brindle2HighscoresFolders_struct brindle2HIGHSCORES_GAME_FOLDERS;
 
-// The table of the ten best games, entry 0 the best: a game beats another
-// with more kittens rescued, or as many and a larger best chain; a game that
-// ties an entry in both goes below it. The table is read at construction
-// from "<application identifier>.highscores" in the preferences folder and
-// written back by Save into the working directory. A missing or damaged
-// table is only recorded (the places it does not fill stay empty: "Anon",
-// every number 0); everything else that fails is recorded and thrown.
+// The table of the ten best games (brindle2HighscoreTable), read at
+// construction from the preferences folder and written back by Save into
+// the working directory; everything but a problem with the table's file
+// that fails is recorded and thrown.
 //
 // On the highscore screen it shows the table in a speech bubble
 // ("highscores_bubble.txt"), its buttons ("highscores_buttons.txt", not
@@ -109,9 +69,8 @@ public:
 	// The entry at a place, 0 to 9.
 	const brindle2Highscore_struct& Highscore(unsigned char p_position) const;
 
-	// Writes the entries in use, best first, through a temporary file: a
-	// save that fails is recorded and leaves the old file whole.
-	void Save() const;
+	// Writes the table into the working directory (brindle2HighscoreTable::Save).
+	void Save();
 
 	void Render();
 	// Hover for the buttons; whether the point lies on one.
@@ -144,19 +103,15 @@ private:
 	brindle2Highscores& operator=(const brindle2Highscores&) = delete;
 
 	void CheckArguments(zelplayTiledBackground* p_parent, zelplaySprite* p_kitten, zelplaySprite* p_shadow) const;
-	void DefaultHighscores();
-	void DefineHighscoresList(zelHighLevelList& p_list, unsigned char p_noOfLevels) const;
-	void InputHighscores(unsigned char p_noOfLevels);
-	// Reads games until the file ends or something is wrong; returns how many.
-	unsigned int InputHighscores(brindle2DataFile& p_file, zelHighLevelList& p_list);
-	// Builds a game from the list's members; false (recorded) when it cannot be.
-	bool HighscoreFrom(zelHighLevelList& p_list, brindle2Highscore_struct& p_highscore) const;
+	// Reads the table in the preferences folder.
+	void InputHighscores();
 	void CreateDisplay(zelplayTiledBackground* p_parent, zelplaySprite* p_kitten, zelplaySprite* p_shadow);
 	void DestroyDisplay();
 	void UpdateText();
 	void PlaceKitten();
 
-	brindle2Highscore_struct m_highscores[brindle2HIGHSCORES_NO_OF_HIGHSCORES];
+	brindle2HighscoreTable m_table;
+	unsigned char m_noOfLevels;
 	bool m_ready;
 	brindle2SpeechBubble* m_bubble;
 	brindle2Buttons* m_buttons;

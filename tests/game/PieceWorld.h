@@ -33,8 +33,9 @@ const std::map<std::string, std::string> TEST_GENERATOR = {
 	{ "opacity", "0.01" }, { "spawn_x", "4" }, { "spawn_y", "12" }, { "x_off", "40" }, { "y_off", "8" },
 };
 
-// A block's 24 x 24 picture is drawn as the whole 32 x 32 texture it sits in.
-const int BLOCK_QUAD = 32;
+// A block's 24 x 24 picture sits in a 32 x 32 texture; upright, its quad
+// reaches its 24 texels and one more.
+const int BLOCK_QUAD = 25;
 
 // The blocks a drawing shows: the bottom-left corner of each block quad,
 // sorted from the bottom row up and left to right, and the alpha they are

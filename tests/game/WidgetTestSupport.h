@@ -22,10 +22,15 @@
 #include <string>
 #include <vector>
 
-// Every glyph of the test font is an 8 x 12 white block (its texture 8 x 16).
+// Every glyph of the test font is an 8 x 12 white block (its texture 8 x 16),
+// drawn upright as a quad over the 8 x 13 texels it reaches.
 const int GLYPH_WIDTH = 8;
 const int GLYPH_HEIGHT = 12;
-const int GLYPH_TEXTURE_HEIGHT = 16;
+const int GLYPH_QUAD_HEIGHT = 13;
+// The shipped big kitten, 160 x 200 on a 256 x 256 texture, drawn upright as
+// a quad over the 161 x 201 texels it reaches.
+const int BIG_KITTEN_QUAD_WIDTH = 161;
+const int BIG_KITTEN_QUAD_HEIGHT = 201;
 
 // The glyphs in the order of the game's font: digits, small letters,
 // capitals, punctuation, then the special glyphs of "&I", "&t" and "&T",

@@ -176,6 +176,81 @@ TEST(brindle2AtomicFile, ALoopOfLinksIsNotSaved)
 	EXPECT_TRUE(IsLink(folder.Folder().File("table")));
 }
 
+// Anything but a regular file under the name (or at the end of its link)
+// stays as it is: a FIFO is not replaced by a file, nor a folder or device.
+TEST(brindle2AtomicFile, OnlyARegularFileIsReplaced)
+{
+	struct Case { const char* name; const char* command; };
+	const Case cases[] =
+	{
+		{ "a FIFO", "mkfifo table" },
+		{ "a link to a FIFO", "mkfifo pipe && ln -s pipe table" },
+		{ "a folder", "mkdir table" },
+		{ "a device", "ln -s /dev/null table" },
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		WorkingFolder folder;
+		ASSERT_EQ(0, std::system(c.command));
+		const Names before = FileNames(folder.Folder().Path());
+		brindle2AtomicFile file("table");
+		EXPECT_FALSE(file.Print("new"));
+		EXPECT_FALSE(file.Commit());
+		EXPECT_EQ(before, FileNames(folder.Folder().Path()));
+		struct stat status;
+		ASSERT_EQ(0, stat("table", &status));
+		EXPECT_FALSE(S_ISREG(status.st_mode));
+	}
+}
+
+// Kept before it is replaced, under the first free name: a copy already
+// there, even a dangling link, is never written over. Where the file is a
+// link, the copy is made beside the file it leads to.
+TEST(brindle2AtomicFile, TheOriginalIsKeptUnderTheFirstFreeName)
+{
+	WorkingFolder folder;
+	TempFolder dotfiles;
+	dotfiles.Write("table", "first");
+	ASSERT_EQ(0, chmod(dotfiles.File("table").c_str(), 0640));
+	ASSERT_EQ(0, symlink(dotfiles.File("table").c_str(), "table"));
+	ASSERT_EQ(0, symlink("nowhere", dotfiles.File("table.damaged.1").c_str()));
+	const char* const texts[] = { "second", "third" };
+	const std::string copies[] = { dotfiles.File("table.damaged"), dotfiles.File("table.damaged.2") };
+	for (int save = 0; save < 2; ++save)
+	{
+		brindle2AtomicFile file("table");
+		file.KeepOriginal();
+		file.Print("%s", texts[save]);
+		EXPECT_TRUE(file.Commit());
+		EXPECT_EQ(copies[save], file.OriginalCopy());
+	}
+	EXPECT_EQ("third", ReadFile(dotfiles.File("table")));
+	EXPECT_EQ("first", ReadFile(copies[0]));
+	EXPECT_EQ("second", ReadFile(copies[1]));
+	EXPECT_EQ(0640u, Mode(copies[0]));
+	EXPECT_TRUE(IsLink(dotfiles.File("table.damaged.1")));
+	EXPECT_TRUE(IsLink(folder.Folder().File("table")));
+	EXPECT_EQ(Names{ "table" }, FileNames(folder.Folder().Path()));
+
+	// Nothing to keep where there is no file yet; and a save that fails
+	// keeps nothing, as the file stays.
+	WorkingFolder empty;
+	brindle2AtomicFile first("new");
+	first.KeepOriginal();
+	EXPECT_TRUE(first.Commit());
+	EXPECT_EQ("", first.OriginalCopy());
+	brindle2AtomicFile failing("new");
+	failing.KeepOriginal();
+	{
+		SmallFileLimit limit;
+		failing.Print("%s\n", "more text than the limit lets through");
+		EXPECT_FALSE(failing.Commit());
+	}
+	EXPECT_EQ("", failing.OriginalCopy());
+	EXPECT_EQ(Names{ "new" }, FileNames(empty.Folder().Path()));
+}
+
 TEST(brindle2AtomicFile, TemporaryFilesOfKilledSavesAreRemoved)
 {
 	WorkingFolder folder;

@@ -196,7 +196,7 @@ TEST_F(brindle2ButtonsTest, TheOutlineRoundsTheTextAtTheMargin)
 	ASSERT_EQ(1u, drawing.outlines.size());
 	EXPECT_EQ((std::vector<Point>{ { 100, 116 }, { 116, 116 }, { 118, 114 }, { 120, 112 }, { 120, 100 }, { 118, 98 },
 		{ 116, 96 }, { 100, 96 }, { 98, 98 }, { 96, 100 }, { 96, 112 }, { 98, 114 } }), drawing.outlines[0]);
-	EXPECT_EQ((std::vector<Point>{ { 100, 100 }, { 108, 100 } }), QuadCorners(drawing, GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT));
+	EXPECT_EQ((std::vector<Point>{ { 100, 100 }, { 108, 100 } }), QuadCorners(drawing, GLYPH_WIDTH, GLYPH_QUAD_HEIGHT));
 }
 
 TEST_F(brindle2ButtonsTest, DisabledButtonsAreFaintAndShowNoHover)
@@ -320,20 +320,21 @@ TEST_F(brindle2ButtonsTest, BadDefinitionsAndListsAreRefusedWithTheirMessages)
 	{
 		{ "empty definition", "", one, brindle2BUTTONS_ERROR__INCOMPLETE_DEFINITION,
 			{ brindle2BUTTONS_ERROR__INCOMPLETE_DEFINITION + definition } },
-		{ "definition without hover_width", Listing(withoutWidth), one, zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, {} },
+		{ "definition without hover_width", Listing(withoutWidth), one, zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY,
+			{ zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY + definition } },
 		{ "disabled_a 1", Listing(opaqueDisabled), one, zelHLL_ERROR__OUT_OF_RANGE,
-			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "disabled_a") } },
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "disabled_a"), zelHLL_ERROR__OUT_OF_RANGE + definition } },
 		{ "no listing", look, "no buttons here", brindle2BUTTONS_ERROR__EMPTY_LIST, { brindle2BUTTONS_ERROR__EMPTY_LIST + list } },
 		{ "unknown message", look, ListOf({ { 0, 0, "mPlay", "A" }, { 0, 0, "mJump", "B" } }),
 			zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND,
-			{ WithLabelAndString(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND, "message", "mJump") } },
+			{ WithLabelAndString(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND, "message", "mJump"), zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND + list } },
 		{ "message in other case", look, ListOf({ { 0, 0, "mplay", "A" } }), zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND,
-			{ WithLabelAndString(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND, "message", "mplay") } },
+			{ WithLabelAndString(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND, "message", "mplay"), zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND + list } },
 		{ "empty text", look, ListOf({ { 0, 0, "mPlay", "" } }), zelHLL_ERROR__STRING_TOO_SHORT,
-			{ WithLabelAndString(zelHLL_ERROR__STRING_TOO_SHORT, "message_string", "") } },
+			{ WithLabelAndString(zelHLL_ERROR__STRING_TOO_SHORT, "message_string", ""), zelHLL_ERROR__STRING_TOO_SHORT + list } },
 		{ "x out of range", look, ListOf({ { -32768, 0, "mPlay", "A" } }), zelHLL_ERROR__OUT_OF_RANGE,
-			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "x") } },
-		{ "cut short", look, one + ".x=\"1\"\n", zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, {} },
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "x"), zelHLL_ERROR__OUT_OF_RANGE + list } },
+		{ "cut short", look, one + ".x=\"1\"\n", zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, { zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY + list } },
 		// A text that shows nothing cannot be a button.
 		{ "text of no width", look, ListOf({ { 0, 0, "mPlay", "A" }, { 0, 0, "mPlay", "&n" } }),
 			zelplayTILED_BACKGROUND_ERROR__ZERO_WIDTH__CHILD, { zelplayTILED_BACKGROUND_ERROR__ZERO_WIDTH__CHILD } },

@@ -100,8 +100,9 @@ TEST_F(brindle2CursorTest, BadDefinitionsAreRefusedWithTheirMessages)
 	const Case cases[] =
 	{
 		{ "empty", "", brindle2CURSOR_ERROR__INCOMPLETE_DEFINITION, { brindle2CURSOR_ERROR__INCOMPLETE_DEFINITION + file } },
-		{ "cut short", Listing(short_), zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, {} },
-		{ "hot point 256", Listing(outOfRange), zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "hotpoint_x_off") } },
+		{ "cut short", Listing(short_), zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, { zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY + file } },
+		{ "hot point 256", Listing(outOfRange), zelHLL_ERROR__OUT_OF_RANGE,
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "hotpoint_x_off"), zelHLL_ERROR__OUT_OF_RANGE + file } },
 	};
 	for (const Case& c : cases)
 	{

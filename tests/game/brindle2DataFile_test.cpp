@@ -62,29 +62,32 @@ TEST(brindle2DataFileTest, ListingsAreReadUntilTheFileIsExhausted)
 			list.ClearInput();
 		}
 		EXPECT_EQ((std::vector<int>{ 1, 3 }), read);
+		EXPECT_TRUE(file.Exhausted());
 	}
 	EXPECT_EQ(before, OpenDescriptors());
 	EXPECT_TRUE(RecordedLines(errors).empty());
 }
 
+// Every reading error names the file, also those the list records only with
+// a label, or not at all (a file cut in the middle of a label or a value).
 TEST(brindle2DataFileTest, FailuresCloseTheFileAndRecordInTheirShapes)
 {
 	struct Case
 	{
 		const char* text;
-		brindle2DATA_FILE_READING_ERROR readingError;
 		const char* thrown;
 		std::vector<std::string> lines;
 	};
-	const std::string outOfRange = WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "a");
 	const Case cases[] =
 	{
-		{ ".a=\"10\"\n.b=\"2\"\n", brindle2DATA_FILE_READING_ERROR__THROWN_ON, zelHLL_ERROR__OUT_OF_RANGE, { outOfRange } },
-		{ ".a=\"10\"\n.b=\"2\"\n", brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME, zelHLL_ERROR__OUT_OF_RANGE,
-			{ outOfRange, Quoted(zelHLL_ERROR__OUT_OF_RANGE, FILE_NAME) } },
-		{ ".a=\"1\"\n", brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME, zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY,
-			{ Quoted(zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, FILE_NAME) } },
-		{ "", brindle2DATA_FILE_READING_ERROR__RECORDED_WITH_FILE_NAME, INCOMPLETE, { Quoted(INCOMPLETE, FILE_NAME) } },
+		{ ".a=\"10\"\n.b=\"2\"\n", zelHLL_ERROR__OUT_OF_RANGE,
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "a"), Quoted(zelHLL_ERROR__OUT_OF_RANGE, FILE_NAME) } },
+		{ ".a=\"1\"\n", zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, { Quoted(zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, FILE_NAME) } },
+		{ ".a=\"1\"\n.b", zelHLL_FILE_INPUT_ERROR__FILE_ENDS_UNEXPECTEDLY,
+			{ Quoted(zelHLL_FILE_INPUT_ERROR__FILE_ENDS_UNEXPECTEDLY, FILE_NAME) } },
+		{ ".a=\"1\"\n.b=\"2", zelHLL_FILE_INPUT_ERROR__FILE_ENDS_UNEXPECTEDLY,
+			{ WithLabel(zelHLL_FILE_INPUT_ERROR__FILE_ENDS_UNEXPECTEDLY, "b"), Quoted(zelHLL_FILE_INPUT_ERROR__FILE_ENDS_UNEXPECTEDLY, FILE_NAME) } },
+		{ "", INCOMPLETE, { Quoted(INCOMPLETE, FILE_NAME) } },
 	};
 	for (const Case& c : cases)
 	{
@@ -94,12 +97,54 @@ TEST(brindle2DataFileTest, FailuresCloseTheFileAndRecordInTheirShapes)
 		zelStringQueue errors;
 		zelHighLevelList list(&errors);
 		Define(list);
-		brindle2DataFile file(FILE_NAME, &errors, c.readingError);
+		brindle2DataFile file(FILE_NAME, &errors);
 		file.Open(UNABLE_TO_OPEN);
 		const int open = OpenDescriptors();
 		EXPECT_EQ(c.thrown, Thrown([&] { file.ReadOnlyListing(list, INCOMPLETE); }));
 		EXPECT_EQ(open - 1, OpenDescriptors());
 		EXPECT_EQ(c.lines, RecordedLines(errors));
+		// An empty file was read to its end; nothing else was.
+		EXPECT_EQ(c.thrown == INCOMPLETE, file.Exhausted());
+	}
+}
+
+// Only a regular file is read: a FIFO (which would block the open until a
+// writer came), a folder or a device under the name, or a link to one, is
+// recorded with the name and taken as missing, at once.
+TEST(brindle2DataFileTest, OnlyARegularFileIsRead)
+{
+	struct Case { const char* name; std::string command; bool read; };
+	const Case cases[] =
+	{
+		{ "regular file", "printf '.a=\"1\"\\n.b=\"2\"\\n' >" + std::string(FILE_NAME), true },
+		{ "link to a regular file", "printf '.a=\"1\"\\n.b=\"2\"\\n' >real && ln -s real " + std::string(FILE_NAME), true },
+		{ "FIFO", "mkfifo " + std::string(FILE_NAME), false },
+		{ "link to a FIFO", "mkfifo pipe && ln -s pipe " + std::string(FILE_NAME), false },
+		{ "folder", "mkdir " + std::string(FILE_NAME), false },
+		{ "device", "ln -s /dev/zero " + std::string(FILE_NAME), false },
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		WorkingFolder folder;
+		ASSERT_EQ(0, std::system(c.command.c_str()));
+		zelStringQueue errors;
+		zelHighLevelList list(&errors);
+		Define(list);
+		brindle2DataFile file(FILE_NAME, &errors);
+		const int before = OpenDescriptors();
+		ASSERT_EQ(c.read, file.OpenIfPresent(UNABLE_TO_OPEN));
+		if (c.read)
+		{
+			EXPECT_TRUE(file.ReadListing(list));
+			EXPECT_EQ(1, list.Int("a"));
+			EXPECT_TRUE(RecordedLines(errors).empty());
+			continue;
+		}
+		EXPECT_EQ(before, OpenDescriptors());
+		EXPECT_EQ((std::vector<std::string>{ Quoted(brindle2DATA_FILE_ERROR__NOT_A_REGULAR_FILE, FILE_NAME),
+			Quoted(UNABLE_TO_OPEN, FILE_NAME) }), RecordedLines(errors));
+		EXPECT_EQ(UNABLE_TO_OPEN, Thrown([&] { file.Open(UNABLE_TO_OPEN); }));
 	}
 }
 

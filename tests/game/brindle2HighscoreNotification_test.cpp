@@ -411,7 +411,7 @@ TEST_F(brindle2HighscoreNotificationTest, ConstructionFailuresAreThrownAndRecord
 	}
 }
 
-TEST_F(brindle2HighscoreNotificationTest, AMissingSoundIsRecordedAloneAndStaysSilent)
+TEST_F(brindle2HighscoreNotificationTest, AMissingSoundIsRecordedWithItsNameAndStaysSilent)
 {
 	EXPECT_EQ(0, remove(TYPING.c_str()));
 	// What SDL says of the missing file.
@@ -420,7 +420,7 @@ TEST_F(brindle2HighscoreNotificationTest, AMissingSoundIsRecordedAloneAndStaysSi
 	ASSERT_FALSE(reason.empty());
 
 	brindle2HighscoreNotification& notification = Opened();
-	EXPECT_EQ(std::vector<std::string>{ reason }, RecordedLines(m_errors));
+	EXPECT_EQ(std::vector<std::string>{ reason + Quoted(TYPING) }, RecordedLines(m_errors));
 	EXPECT_EQ(SILENCE, SoundsOf([&] { notification.TypeCharacter(SDLK_a, false); }));
 	EXPECT_EQ("a", Name());
 	notification.DeleteCharacter();

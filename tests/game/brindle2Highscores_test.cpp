@@ -49,6 +49,12 @@ namespace
 			+ "\"\n.end_level=\"" + std::to_string(p_game.end) + "\"\n.name=\"" + p_game.name + "\"\n\n";
 	}
 
+	// The line of a save that kept the file read as "<file><p_suffix>".
+	std::string KeptLine(const std::string& p_suffix)
+	{
+		return std::string(brindle2HIGHSCORES_ERROR__DAMAGED_LIST_KEPT) + " (\"" + FILE_NAME + "\"; \"" + FILE_NAME + p_suffix + "\")";
+	}
+
 	std::string ListingsOf(const std::vector<Game>& p_games)
 	{
 		std::string text;
@@ -201,34 +207,87 @@ TEST_F(brindle2HighscoresTest, ElevenListingsLoadTheFirstTen)
 	EXPECT_EQ(Row("Game0", "10", "5", "0 - 1"), Shown(highscores)[20]);
 }
 
+// The reading stops at a wrong listing, but the games after it are the
+// player's all the same: the first save keeps the file as it was, beside the
+// new one, under a name of its own, and says so.
 TEST_F(brindle2HighscoresTest, AWrongListingEndsTheReadingWithTheGamesBeforeIt)
 {
 	const Game good = { 6, 20, 1, 2, 3, 0, 1, "Good" };
 	const Game later = { 6, 30, 1, 2, 3, 0, 1, "Later" };
+	const auto inFile = [](const char* p_message) { return Quoted(p_message, FILE_NAME); };
 	struct Case { Game wrong; std::vector<std::string> lines; };
 	const Case cases[] =
 	{
 		{ { 9, 7, 0, 0, 0, 0, 0, "Chain" }, { brindle2HIGHSCORES_ERROR__BEST_CHAIN_ABOVE_KITTENS } },
 		{ { 5, 9, 0, 0, 0, 4, 3, "Levels" }, { brindle2HIGHSCORES_ERROR__END_LEVEL_BELOW_START_LEVEL } },
-		{ { 5, 3, 0, 0, 0, 0, 0, "Few" }, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "kittens") } },
-		{ { 4, 9, 0, 0, 0, 0, 0, "Small" }, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "best_kittens") } },
-		{ { 5, 9, 0, 0, 0, 0, 15, "High" }, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "end_level") } },
+		{ { 5, 3, 0, 0, 0, 0, 0, "Few" }, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "kittens"), inFile(zelHLL_ERROR__OUT_OF_RANGE) } },
+		{ { 4, 9, 0, 0, 0, 0, 0, "Small" },
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "best_kittens"), inFile(zelHLL_ERROR__OUT_OF_RANGE) } },
+		{ { 5, 9, 0, 0, 0, 0, 15, "High" }, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "end_level"), inFile(zelHLL_ERROR__OUT_OF_RANGE) } },
 		{ { 5, 9, 0, 0, 0, 0, 0, "Seventeen letters" },
-			{ WithLabelAndString(zelHLL_ERROR__STRING_TOO_LONG, "name", "Seventeen letters") } },
+			{ WithLabelAndString(zelHLL_ERROR__STRING_TOO_LONG, "name", "Seventeen letters"), inFile(zelHLL_ERROR__STRING_TOO_LONG) } },
 	};
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.wrong.name);
-		Table(ListingsOf({ good, c.wrong, later }));
+		const std::string original = ListingsOf({ good, c.wrong, later });
+		Table(original);
 		zelStringQueue errors;
 		brindle2Highscores highscores(m_font, m_kitten, m_shadow, LEVELS, &errors, FOLDERS);
 		std::vector<std::string> lines = c.lines;
-		lines.push_back(Quoted(brindle2HIGHSCORES_ERROR__TOO_FEW_HIGHSCORES, FILE_NAME));
+		lines.push_back(inFile(brindle2HIGHSCORES_ERROR__TOO_FEW_HIGHSCORES));
 		EXPECT_EQ(lines, RecordedLines(errors));
 		EXPECT_EQ("Good", Names(highscores)[0]);
 		EXPECT_EQ("Anon", Names(highscores)[1]);
 		EXPECT_FALSE(highscores.Highscore(1).in_use);
+
+		ToPreferences();
+		highscores.Save();
+		EXPECT_EQ(ListingOf(good), ReadFile(TablePath()));
+		EXPECT_EQ(original, ReadFile(TablePath() + ".damaged"));
+		EXPECT_EQ(KeptLine(".damaged"), NextRecordedLine(errors));
+		EXPECT_EQ("<no line>", NextRecordedLine(errors));
+		// Saved over once, the file is the game's own again: no further copy.
+		highscores.Save();
+		EXPECT_EQ((std::vector<std::string>{ FILE_NAME, FILE_NAME + ".damaged" }), FileNames(HighscorePreferences()));
+		ASSERT_EQ(0, unlink((TablePath() + ".damaged").c_str()));
 	}
+}
+
+// A damaged listing first in the file, ahead of ten good games, a cut file,
+// too many listings: each save that follows such a reading keeps the file
+// under the first free name, and an older copy is never overwritten.
+TEST_F(brindle2HighscoresTest, EveryFileNotReadToItsEndIsKeptUnderANameOfItsOwn)
+{
+	std::vector<Game> ten;
+	for (int i = 0; i < 10; ++i)
+		ten.push_back(GameOf("Game" + std::to_string(i), 10 + i, 5));
+	const std::string damagedFirst = ListingsOf({ GameOf("Greedy", 70000, 5) }) + ListingsOf(ten);
+	const std::string tenGames = ListingsOf(ten);
+	const std::string eleven = tenGames + ListingsOf({ GameOf("Eleventh", 90, 9) });
+	const std::string cut = tenGames.substr(0, tenGames.size() - 20);
+	const std::string texts[] = { damagedFirst, cut, eleven };
+	const std::string suffixes[] = { ".damaged", ".damaged.1", ".damaged.2" };
+	for (int run = 0; run < 3; ++run)
+	{
+		SCOPED_TRACE(suffixes[run]);
+		Table(texts[run]);
+		zelStringQueue errors;
+		brindle2Highscores highscores(m_font, m_kitten, m_shadow, LEVELS, &errors, FOLDERS);
+		ToPreferences();
+		highscores.Save();
+		for (int kept = 0; kept <= run; ++kept)
+			EXPECT_EQ(texts[kept], ReadFile(TablePath() + suffixes[kept]));
+		const std::vector<std::string> lines = RecordedLines(errors);
+		EXPECT_EQ(KeptLine(suffixes[run]), lines.back());
+	}
+	// Ten good games and nothing wrong: nothing is kept.
+	Table(tenGames);
+	brindle2Highscores highscores(m_font, m_kitten, m_shadow, LEVELS, &m_errors, FOLDERS);
+	ToPreferences();
+	highscores.Save();
+	EXPECT_EQ(4u, FileNames(HighscorePreferences()).size());
+	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }
 
 TEST_F(brindle2HighscoresTest, GamesAreOrderedByKittensThenByTheBestChain)
@@ -351,7 +410,7 @@ TEST_F(brindle2HighscoresTest, TheKittenAndTheButtonsStandBesideTheTable)
 	EXPECT_EQ(0, highscores.BottomLeftX());
 	EXPECT_EQ(TABLE_Y, highscores.BottomLeftY());
 	// The shadow first, then the kitten, each a picture of 160 x 200 on a texture of 256 x 256.
-	const auto kittens = [&] { return QuadCorners(Capture([&] { highscores.Render(); }), 256, 256); };
+	const auto kittens = [&] { return QuadCorners(Capture([&] { highscores.Render(); }), BIG_KITTEN_QUAD_WIDTH, BIG_KITTEN_QUAD_HEIGHT); };
 	EXPECT_EQ((std::vector<Point>{ { 368, 40 }, { 360, 46 } }), kittens());
 	EXPECT_EQ(SCREEN_PLAY, highscores.Click(424, 340));
 	EXPECT_EQ(SCREEN_TITLE, highscores.Click(424, 290));
@@ -406,7 +465,7 @@ TEST_F(brindle2HighscoresTest, AFailedConstructionLeavesNothingBehind)
 			brindle2HIGHSCORES_ERROR__INCOMPLETE_DEFINITION,
 			{ Quoted(brindle2HIGHSCORES_ERROR__INCOMPLETE_DEFINITION, "highscores.txt") } },
 		{ "a layout out of range", [&] { m_folder.Folder().Write("highscores.txt", Listing({ { "x_off", "-1" } })); },
-			zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "x_off") } },
+			zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "x_off"), Quoted(zelHLL_ERROR__OUT_OF_RANGE, "highscores.txt") } },
 		// The bubble is made by then, and must go again.
 		{ "no buttons", [&] { unlink("highscores_buttons.txt"); }, brindle2BUTTONS_ERROR__UNABLE_TO_OPEN_LIST,
 			{ Quoted(brindle2BUTTONS_ERROR__UNABLE_TO_OPEN_LIST, "highscores_buttons.txt") } },

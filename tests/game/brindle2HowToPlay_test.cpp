@@ -96,7 +96,7 @@ TEST_F(brindle2HowToPlayTest, TheTextItsPicturesAndItsButtonStandWhereTheFilesSa
 	howToPlay.MoveHighlight(brindleHIGHLIGHT_MOVE__DOWN);
 	EXPECT_EQ(SCREEN_TITLE, howToPlay.PressHighlighted());
 	// The kitten 300 right of the bubble, its shadow 8 right and 6 down of it.
-	EXPECT_EQ((std::vector<Point>{ { 348, 94 }, { 340, 100 } }), QuadCorners(Capture([&] { howToPlay.Render(); }), 256, 256));
+	EXPECT_EQ((std::vector<Point>{ { 348, 94 }, { 340, 100 } }), QuadCorners(Capture([&] { howToPlay.Render(); }), BIG_KITTEN_QUAD_WIDTH, BIG_KITTEN_QUAD_HEIGHT));
 	ExpectTheDrawingStateRestored();
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }

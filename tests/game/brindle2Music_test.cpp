@@ -36,19 +36,26 @@ namespace
 	};
 }
 
-TEST_F(brindle2MusicTest, WithoutMusicFileTheGameIsSilentWithOneLine)
+// Missing, or not Ogg: the game is silent, with one line naming the file.
+TEST_F(brindle2MusicTest, WithoutPlayableMusicTheGameIsSilentWithOneLine)
 {
-	WorkingFolder folder;
-	folder.Folder().Write("music.txt", DEFINITION);
-	zelStringQueue errors;
-	brindle2Music music(&errors);
-	const std::string reason = SDL_GetError();
-	EXPECT_FALSE(music.HasMusic());
-	EXPECT_EQ(std::vector<std::string>{ reason }, Lines(errors));
-	EXPECT_NE(std::string::npos, reason.find("music.ogg"));
-	music.Enable();
-	music.FadeIn();
-	EXPECT_EQ(0, Mix_PlayingMusic());
+	const char* const musicFiles[] = { NULL, "not Ogg at all\n" };
+	for (const char* musicFile : musicFiles)
+	{
+		SCOPED_TRACE(musicFile == NULL ? "missing" : musicFile);
+		WorkingFolder folder;
+		folder.Folder().Write("music.txt", DEFINITION);
+		if (musicFile != NULL)
+			folder.Folder().Write("music.ogg", musicFile);
+		zelStringQueue errors;
+		brindle2Music music(&errors);
+		const std::string reason = SDL_GetError();
+		EXPECT_FALSE(music.HasMusic());
+		EXPECT_EQ(std::vector<std::string>{ reason + Quoted("music.ogg") }, Lines(errors));
+		music.Enable();
+		music.FadeIn();
+		EXPECT_EQ(0, Mix_PlayingMusic());
+	}
 }
 
 TEST_F(brindle2MusicTest, ABadDefinitionIsFatal)
@@ -119,17 +126,19 @@ TEST_F(brindle2MusicTest, SoundEffectsLoadPlayOrStaySilent)
 	WorkingFolder folder;
 	folder.Copy("sound.wav", "action.wav");
 	zelStringQueue errors;
-	Mix_Chunk* action = brindle2Music::LoadSoundEffect("action.wav", &errors, true);
+	folder.Folder().Write("typing.wav", "not a sound\n");
+	Mix_Chunk* action = brindle2Music::LoadSoundEffect("action.wav", &errors);
 	ASSERT_TRUE(action != NULL);
 	brindle2Music::PlaySoundEffect(action);
 	EXPECT_EQ(1, Mix_Playing(-1));
 
-	Mix_Chunk* missing = brindle2Music::LoadSoundEffect("collision.wav", &errors, true);
+	Mix_Chunk* missing = brindle2Music::LoadSoundEffect("collision.wav", &errors);
 	const std::string reason = SDL_GetError();
 	EXPECT_TRUE(missing == NULL);
-	Mix_Chunk* alone = brindle2Music::LoadSoundEffect("collision.wav", &errors, false);
-	EXPECT_TRUE(alone == NULL);
-	EXPECT_EQ((std::vector<std::string>{ reason + Quoted("collision.wav"), reason }), Lines(errors));
+	Mix_Chunk* notASound = brindle2Music::LoadSoundEffect("typing.wav", &errors);
+	const std::string notASoundReason = SDL_GetError();
+	EXPECT_TRUE(notASound == NULL);
+	EXPECT_EQ((std::vector<std::string>{ reason + Quoted("collision.wav"), notASoundReason + Quoted("typing.wav") }), Lines(errors));
 	brindle2Music::PlaySoundEffect(missing);
 	EXPECT_EQ(1, Mix_Playing(-1));
 
@@ -165,7 +174,7 @@ TEST_F(brindle2MusicWithoutAudioTest, NothingIsLoadedPlayedOrRecorded)
 	music.FadeOut();
 	music.Disable();
 	music.Enable();
-	Mix_Chunk* action = brindle2Music::LoadSoundEffect("action.wav", &errors, true);
+	Mix_Chunk* action = brindle2Music::LoadSoundEffect("action.wav", &errors);
 	EXPECT_TRUE(action == NULL);
 	brindle2Music::PlaySoundEffect(action);
 	brindle2Music::FreeSoundEffect(action);

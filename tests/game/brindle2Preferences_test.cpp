@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameTestSupport.h"
 
+#include "brindle2DataFile.h"
 #include "brindle2Preferences.h"
 
 #include "zelHighLevelList.h"
@@ -57,28 +58,64 @@ TEST(brindle2Preferences, ReadsTheFile)
 	}
 }
 
-TEST(brindle2Preferences, DamagedFilesGiveAllThreeDefaults)
+// Each damaged file gives the defaults and a line that names the file, also
+// one cut in the middle of a label, as a full disk or a crash leaves it; the
+// first save keeps it, under a name of its own, rather than losing it.
+TEST(brindle2Preferences, DamagedFilesGiveAllThreeDefaultsAndAreKept)
 {
+	const std::string file = Quoted(FILE_NAME);
 	struct Case { const char* text; std::vector<std::string> lines; };
 	const Case cases[] =
 	{
-		{ ".music=\"no\"\n.sound_fx=\"no\"\n", { std::string(brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES) + Quoted(FILE_NAME) } },
+		{ ".music=\"no\"\n.sound_fx=\"no\"\n", { zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY + file } },
+		{ ".music=\"no\"\n.sound_fx=\"no\"\n.fulls", { zelHLL_FILE_INPUT_ERROR__FILE_ENDS_UNEXPECTEDLY + file } },
 		{ ".music=\"no\"\n.sound_fx=\"no\"\n.fullscreen=\"maybe\"",
-			{ std::string(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND) + " (\"fullscreen\"; \"maybe\")" } },
-		{ "", { std::string(brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES) + Quoted(FILE_NAME) } },
-		{ ".volume=\"11\"\n", { std::string(zelHLL_ERROR__MEMBER_LABEL_NOT_FOUND) + " (volume)" } },
+			{ std::string(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND) + " (\"fullscreen\"; \"maybe\")",
+				zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND + file } },
+		{ "", { std::string(brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES) + file } },
+		{ ".volume=\"11\"\n", { std::string(zelHLL_ERROR__MEMBER_LABEL_NOT_FOUND) + " (volume)", zelHLL_ERROR__MEMBER_LABEL_NOT_FOUND + file } },
 	};
 	for (const Case& c : cases)
 	{
+		SCOPED_TRACE(c.text);
 		WorkingFolder folder;
 		folder.Folder().Write(FILE_NAME, c.text);
 		zelStringQueue errors;
 		brindle2Preferences preferences(&errors);
-		EXPECT_TRUE(preferences.MusicEnabled()) << c.text;
-		EXPECT_TRUE(preferences.SoundFxEnabled()) << c.text;
-		EXPECT_FALSE(preferences.FullscreenEnabled()) << c.text;
-		EXPECT_EQ(c.lines, Lines(errors)) << c.text;
+		EXPECT_TRUE(preferences.MusicEnabled());
+		EXPECT_TRUE(preferences.SoundFxEnabled());
+		EXPECT_FALSE(preferences.FullscreenEnabled());
+		EXPECT_EQ(c.lines, Lines(errors));
+
+		preferences.Save();
+		preferences.Save();
+		EXPECT_EQ(c.text, ReadFile(folder.Folder().File(FILE_NAME + ".damaged")));
+		EXPECT_EQ(".music=\"yes\"\n.sound_fx=\"yes\"\n.fullscreen=\"no\"", ReadFile(folder.Folder().File(FILE_NAME)));
+		EXPECT_EQ((std::vector<std::string>{ FILE_NAME, FILE_NAME + ".damaged" }), FileNames(folder.Folder().Path()));
+		EXPECT_EQ(std::string(brindle2PREFERENCES_ERROR__DAMAGED_PREFERENCES_KEPT) + " (\"" + FILE_NAME + "\"; \"" + FILE_NAME
+			+ ".damaged\")", Lines(errors).back());
 	}
+}
+
+// A FIFO where the file belongs would block the game before its window
+// opened; it is neither read nor replaced, and each is said once.
+TEST(brindle2Preferences, AFifoIsNeitherReadNorReplaced)
+{
+	WorkingFolder folder;
+	ASSERT_EQ(0, mkfifo(folder.Folder().File(FILE_NAME).c_str(), 0600));
+	zelStringQueue errors;
+	brindle2Preferences preferences(&errors);
+	EXPECT_TRUE(preferences.MusicEnabled());
+	preferences.DisableMusic();
+	preferences.Save();
+	struct stat status;
+	ASSERT_EQ(0, lstat(folder.Folder().File(FILE_NAME).c_str(), &status));
+	EXPECT_TRUE(S_ISFIFO(status.st_mode));
+	EXPECT_EQ(std::vector<std::string>{ FILE_NAME }, FileNames(folder.Folder().Path()));
+	const std::string file = Quoted(FILE_NAME);
+	EXPECT_EQ((std::vector<std::string>{ brindle2DATA_FILE_ERROR__NOT_A_REGULAR_FILE + file,
+		brindle2PREFERENCES_ERROR__UNABLE_TO_OPEN_PREFERENCES + file, brindle2PREFERENCES_ERROR__UNABLE_TO_SAVE_PREFERENCES + file }),
+		Lines(errors));
 }
 
 TEST(brindle2Preferences, SavesThreeLinesAndReadsThemBack)
@@ -213,15 +250,16 @@ TEST(brindle2Preferences, AbsurdWindowSizesAreRefused)
 {
 	const std::string choices = ".music=\"no\"\n.sound_fx=\"no\"\n.fullscreen=\"yes\"\n";
 	const std::string outOfRange = zelHLL_ERROR__OUT_OF_RANGE;
+	const std::string inFile = outOfRange + Quoted(FILE_NAME);
 	struct Case { std::string size; std::vector<std::string> lines; };
 	const Case cases[] =
 	{
-		{ ".window_width=\"0\"\n.window_height=\"600\"", { outOfRange + " (window_width)" } },
-		{ ".window_width=\"800\"\n.window_height=\"-600\"", { outOfRange + " (window_height)" } },
-		{ ".window_width=\"100000\"\n.window_height=\"600\"", { outOfRange + " (window_width)" } },
-		{ ".window_width=\"319\"\n.window_height=\"600\"", { outOfRange + " (window_width)" } },
-		{ ".window_width=\"800\"\n.window_height=\"16385\"", { outOfRange + " (window_height)" } },
-		{ ".window_width=\"800\"\n", { std::string(brindle2PREFERENCES_ERROR__INCOMPLETE_PREFERENCES) + Quoted(FILE_NAME) } },
+		{ ".window_width=\"0\"\n.window_height=\"600\"", { outOfRange + " (window_width)", inFile } },
+		{ ".window_width=\"800\"\n.window_height=\"-600\"", { outOfRange + " (window_height)", inFile } },
+		{ ".window_width=\"100000\"\n.window_height=\"600\"", { outOfRange + " (window_width)", inFile } },
+		{ ".window_width=\"319\"\n.window_height=\"600\"", { outOfRange + " (window_width)", inFile } },
+		{ ".window_width=\"800\"\n.window_height=\"16385\"", { outOfRange + " (window_height)", inFile } },
+		{ ".window_width=\"800\"\n", { zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY + Quoted(FILE_NAME) } },
 	};
 	for (const Case& c : cases)
 	{

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameTestSupport.h"
 
+#include "brindle2DataFile.h"
 #include "brindle2Difficulty.h"
 #include "brindle2PieceOffsets.h"
 #include "brindle2SavedGame.h"
@@ -271,6 +272,22 @@ TEST_F(brindle2SavedGameTest, DamagedOrForeignFilesAreRecordedAndRemoved)
 		EXPECT_EQ(c.lines, Lines(errors));
 		EXPECT_FALSE(Saved());
 	}
+}
+
+// A FIFO where the saved game belongs is no game: it is not read (which
+// would block), and it is not the game's to remove.
+TEST_F(brindle2SavedGameTest, AFifoIsNeitherReadNorRemoved)
+{
+	ASSERT_EQ(0, mkfifo(FILE_NAME.c_str(), 0600));
+	brindle2SavedGame_struct read;
+	EXPECT_FALSE(SavedGame().Read(read));
+	struct stat status;
+	ASSERT_EQ(0, lstat(FILE_NAME.c_str(), &status));
+	EXPECT_TRUE(S_ISFIFO(status.st_mode));
+	const std::string inFile = Quoted(FILE_NAME);
+	EXPECT_EQ((std::vector<std::string>{ brindle2DATA_FILE_ERROR__NOT_A_REGULAR_FILE + inFile,
+		brindle2SAVED_GAME_ERROR__UNABLE_TO_OPEN_SAVED_GAME + inFile, brindle2SAVED_GAME_ERROR__UNABLE_TO_REMOVE_SAVED_GAME + inFile }),
+		Lines(m_errors));
 }
 
 TEST_F(brindle2SavedGameTest, AFileThatCannotBeWrittenOrRemovedIsRecorded)

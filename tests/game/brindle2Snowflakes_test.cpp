@@ -82,9 +82,9 @@ TEST_F(brindle2SnowflakesTest, BadDefinitionsAreRefused)
 			{ brindle2SNOWFLAKES_ERROR__MIN_VELOCITY_NOT_BELOW_MAX_VELOCITY + file } },
 		{ { { "max_scale", "1" } }, brindle2SNOWFLAKES_ERROR__MIN_SCALE_NOT_BELOW_MAX_SCALE,
 			{ brindle2SNOWFLAKES_ERROR__MIN_SCALE_NOT_BELOW_MAX_SCALE + file } },
-		{ { { "snowflakes", "0" } }, zelHLL_ERROR__OUT_OF_RANGE, { std::string(zelHLL_ERROR__OUT_OF_RANGE) + " (snowflakes)" } },
-		{ { { "direction", "360" } }, zelHLL_ERROR__OUT_OF_RANGE, { std::string(zelHLL_ERROR__OUT_OF_RANGE) + " (direction)" } },
-		{ { { "fade", "0" } }, zelHLL_ERROR__OUT_OF_RANGE, { std::string(zelHLL_ERROR__OUT_OF_RANGE) + " (fade)" } },
+		{ { { "snowflakes", "0" } }, zelHLL_ERROR__OUT_OF_RANGE, { std::string(zelHLL_ERROR__OUT_OF_RANGE) + " (snowflakes)", zelHLL_ERROR__OUT_OF_RANGE + file } },
+		{ { { "direction", "360" } }, zelHLL_ERROR__OUT_OF_RANGE, { std::string(zelHLL_ERROR__OUT_OF_RANGE) + " (direction)", zelHLL_ERROR__OUT_OF_RANGE + file } },
+		{ { { "fade", "0" } }, zelHLL_ERROR__OUT_OF_RANGE, { std::string(zelHLL_ERROR__OUT_OF_RANGE) + " (fade)", zelHLL_ERROR__OUT_OF_RANGE + file } },
 	};
 	for (const Case& c : cases)
 	{
@@ -117,11 +117,11 @@ TEST_F(brindle2SnowflakesTest, MissingFileOrMembersAreRefused)
 	EXPECT_EQ(brindle2SNOWFLAKES_ERROR__INCOMPLETE_DEFINITION, Construct(m_errors));
 	const std::string file = Quoted("snowflakes.txt");
 	EXPECT_EQ((std::vector<std::string>{ brindle2SNOWFLAKES_ERROR__UNABLE_TO_OPEN_DEFINITION + file, brindle2SNOWFLAKES_ERROR__INCOMPLETE_DEFINITION + file }), Lines(m_errors));
-	// The list's own failure is thrown on, with nothing more recorded.
+	// The list's own failure is thrown on, recorded with the file's name.
 	Define(STRAIGHT_DOWN, "direction");
 	zelStringQueue errors;
 	EXPECT_EQ(zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, Construct(errors));
-	EXPECT_TRUE(Lines(errors).empty());
+	EXPECT_EQ(std::vector<std::string>{ zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY + file }, Lines(errors));
 }
 
 TEST_F(brindle2SnowflakesTest, WithoutAQueueFailuresAreOnlyThrown)

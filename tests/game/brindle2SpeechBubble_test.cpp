@@ -214,22 +214,22 @@ TEST_F(brindle2SpeechBubbleTest, BadDefinitionsAreRefusedWithTheirMessages)
 		{ "no members", "a speech bubble without members", brindle2SPEECH_BUBBLE_ERROR__INCOMPLETE_DEFINITION,
 			{ brindle2SPEECH_BUBBLE_ERROR__INCOMPLETE_DEFINITION + file } },
 		// A break member missing: the file ends part-way, the list's failure is thrown on.
-		{ "no fade", Listing(Without(PLAIN, "fade")), zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, {} },
+		{ "no fade", Listing(Without(PLAIN, "fade")), zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, { zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY + file } },
 		{ "offsets without colours", Listing(With(PLAIN, { { "xoff", "2" }, { "yoff", "2" } })),
 			brindle2SPEECH_BUBBLE_ERROR__PARTIAL_SHADOW, { partial } },
 		{ "only colour_r", Listing(With(PLAIN, { { "colour_r", "0.5" } })), brindle2SPEECH_BUBBLE_ERROR__PARTIAL_SHADOW, { partial } },
 		{ "five of six", Listing(Without(With(PLAIN, SHADOW), "colour_a")), brindle2SPEECH_BUBBLE_ERROR__PARTIAL_SHADOW, { partial } },
 		{ "connector up", Listing(With(PLAIN, { { "connector", "up" } })), zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND,
-			{ WithLabelAndString(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND, "connector", "up") } },
+			{ WithLabelAndString(zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND, "connector", "up"), zelHLL_ERROR__ACCEPTABLE_STRING_NOT_FOUND + file } },
 		{ "corner 1", Listing(With(PLAIN, { { "corner", "1" } })), zelHLL_ERROR__OUT_OF_RANGE,
-			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "corner") } },
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "corner"), zelHLL_ERROR__OUT_OF_RANGE + file } },
 		{ "line 0", Listing(With(PLAIN, { { "line", "0" } })), zelHLL_ERROR__OUT_OF_RANGE,
-			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "line") } },
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "line"), zelHLL_ERROR__OUT_OF_RANGE + file } },
 		{ "colour_a 1.5", Listing(With(PLAIN, { { "colour_a", "1.5" } })), zelHLL_ERROR__OUT_OF_RANGE,
-			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "colour_a") } },
-		{ "w 0", Listing(With(PLAIN, { { "w", "0" } })), zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "w") } },
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "colour_a"), zelHLL_ERROR__OUT_OF_RANGE + file } },
+		{ "w 0", Listing(With(PLAIN, { { "w", "0" } })), zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "w"), zelHLL_ERROR__OUT_OF_RANGE + file } },
 		{ "fade 65536", Listing(With(PLAIN, { { "fade", "65536" } })), zelHLL_ERROR__OUT_OF_RANGE,
-			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "fade") } },
+			{ WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "fade"), zelHLL_ERROR__OUT_OF_RANGE + file } },
 		// Characters may overlap, but by no more than a glyph's width; the
 		// text tiles made for it are released again.
 		{ "char_xoff -9", Listing(With(PLAIN, { { "char_xoff", "-9" } })),
@@ -309,7 +309,7 @@ TEST_F(brindle2SpeechBubbleTest, TheFirstLineStandsAtTheTopOfTheTextArea)
 	const Drawing drawing = Capture([&] { bubble.Render(0); });
 
 	EXPECT_EQ((std::vector<Point>{ { 100, 200 }, { 100, 212 }, { 108, 212 } }),
-		QuadCorners(drawing, GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT));
+		QuadCorners(drawing, GLYPH_WIDTH, GLYPH_QUAD_HEIGHT));
 }
 
 TEST_F(brindle2SpeechBubbleTest, TheWritersOfABubbleOfFixedWidth)
@@ -320,7 +320,7 @@ TEST_F(brindle2SpeechBubbleTest, TheWritersOfABubbleOfFixedWidth)
 	brindle2SpeechBubble bubble(BUBBLE, m_font, &m_errors);
 	bubble.BottomLeftX(100);
 	bubble.BottomLeftY(200);
-	const auto glyphs = [&] { return QuadCorners(Capture([&] { bubble.Render(0); }), GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT); };
+	const auto glyphs = [&] { return QuadCorners(Capture([&] { bubble.Render(0); }), GLYPH_WIDTH, GLYPH_QUAD_HEIGHT); };
 
 	bubble.TextAt("a", 1, 0);
 	bubble.IntAt(7, 3, 1);
@@ -337,7 +337,7 @@ TEST_F(brindle2SpeechBubbleTest, TheWritersOfABubbleOfFixedWidth)
 	free.Text("abcde&nfghij");
 	free.TextRightAligned("x", 0);
 	free.IntRightAligned(1, 1);
-	EXPECT_EQ(10u, QuadCorners(Capture([&] { free.Render(0); }), GLYPH_WIDTH, GLYPH_TEXTURE_HEIGHT).size());
+	EXPECT_EQ(10u, QuadCorners(Capture([&] { free.Render(0); }), GLYPH_WIDTH, GLYPH_QUAD_HEIGHT).size());
 	EXPECT_TRUE(RecordedLines(m_errors).empty());
 }
 

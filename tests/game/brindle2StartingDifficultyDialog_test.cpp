@@ -139,12 +139,13 @@ TEST_F(brindle2StartingDifficultyDialogTest, TheKittenGrowsThenFadesOverTheEvilK
 TEST_F(brindle2StartingDifficultyDialogTest, TheEvilKittenShowsThroughTheFadingKitten)
 {
 	std::unique_ptr<brindle2StartingDifficultyDialog> dialog(Make());
-	// Each kitten is a picture of 64 x 80 on a texture of 64 x 128, drawn as two triangles.
+	// Each kitten is a picture of 64 x 80 on a texture of 64 x 128, drawn as
+	// two triangles over the 64 x 81 texels it reaches when full size.
 	const auto kittens = [&] {
 		const Drawing drawing = Capture([&] { dialog->Render(); });
 		std::vector<float> alphas;
 		for (size_t i = 0; i < drawing.fills.size(); ++i)
-			if (QuadCorners(Drawing { {}, {}, { drawing.fills[i] }, {} }, 64, 128).size() == 1)
+			if (QuadCorners(Drawing { {}, {}, { drawing.fills[i] }, {} }, 64, 81).size() == 1)
 				alphas.push_back(drawing.fillColours[i].alpha);
 		return alphas;
 	};
@@ -187,9 +188,9 @@ TEST_F(brindle2StartingDifficultyDialogTest, AFailedConstructionLeavesNothingBeh
 			m_difficulty, m_font, brindle2STARTING_DIFFICULTY_DIALOG_ERROR__OPACITY_LEVEL_NOT_ABOVE_SCALE_LEVEL,
 			{ Quoted(brindle2STARTING_DIFFICULTY_DIALOG_ERROR__OPACITY_LEVEL_NOT_ABOVE_SCALE_LEVEL, "starting_difficulty_dialog.txt") } },
 		{ "a level beyond the last", [&] { Write("starting_difficulty_dialog.txt", DefinitionWith("max_opacity_level", "6")); },
-			m_difficulty, m_font, zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "max_opacity_level") } },
+			m_difficulty, m_font, zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "max_opacity_level"), Quoted(zelHLL_ERROR__OUT_OF_RANGE, "starting_difficulty_dialog.txt") } },
 		{ "a scale of 1", [&] { Write("starting_difficulty_dialog.txt", DefinitionWith("min_scale", "1")); },
-			m_difficulty, m_font, zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "min_scale") } },
+			m_difficulty, m_font, zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "min_scale"), Quoted(zelHLL_ERROR__OUT_OF_RANGE, "starting_difficulty_dialog.txt") } },
 		// The label is made by then, and must go again.
 		{ "no bubble", [] { unlink("starting_difficulty_dialog_bubble.txt"); }, m_difficulty, m_font,
 			brindle2SPEECH_BUBBLE_ERROR__UNABLE_TO_OPEN_DEFINITION,

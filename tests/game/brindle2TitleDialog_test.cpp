@@ -249,7 +249,7 @@ TEST_F(brindle2TitleDialogTest, TheKittenAndItsShadowStandAtTheirOffsets)
 {
 	std::unique_ptr<brindle2TitleDialog> dialog(Make(true, true, false));
 	// Each a picture of 160 x 200 on a texture of 256 x 256: the shadow first.
-	const auto kittens = [&] { return QuadCorners(Capture([&] { dialog->Render(0); }), 256, 256); };
+	const auto kittens = [&] { return QuadCorners(Capture([&] { dialog->Render(0); }), BIG_KITTEN_QUAD_WIDTH, BIG_KITTEN_QUAD_HEIGHT); };
 	EXPECT_EQ((std::vector<Point>{ { 358, 44 }, { 350, 50 } }), kittens());
 	dialog->BottomLeftX(20);
 	dialog->BottomLeftY(60);
@@ -282,7 +282,7 @@ TEST_F(brindle2TitleDialogTest, AFailedConstructionLeavesNothingBehind)
 			brindle2TITLE_DIALOG_ERROR__INCOMPLETE_DEFINITION,
 			{ Quoted(brindle2TITLE_DIALOG_ERROR__INCOMPLETE_DEFINITION, "title_dialog.txt") }, 0 },
 		{ "a scroll of 0", [&] { Write("title_dialog.txt", Listing({ { "credits_scroll", "0" } })); },
-			zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "credits_scroll") }, 0 },
+			zelHLL_ERROR__OUT_OF_RANGE, { WithLabel(zelHLL_ERROR__OUT_OF_RANGE, "credits_scroll"), Quoted(zelHLL_ERROR__OUT_OF_RANGE, "title_dialog.txt") }, 0 },
 		// Made last but one: everything before it must go again.
 		{ "no credits bubble", [] { unlink("credits_bubble.txt"); }, brindle2SPEECH_BUBBLE_ERROR__UNABLE_TO_OPEN_DEFINITION,
 			{ Quoted(brindle2SPEECH_BUBBLE_ERROR__UNABLE_TO_OPEN_DEFINITION, "credits_bubble.txt") }, 0 },

@@ -204,6 +204,39 @@ TEST_F(brindlePlatformTest, AGraphicalDisplayIsRequired)
 	EXPECT_TRUE(Lines(m_errors).empty());
 }
 
+// SDL is asked for X11 unless the player named a driver, and a display that
+// X11 cannot open is named in what the player reads.
+TEST_F(brindlePlatformTest, TheX11DriverIsChosenAndAnUnopenedDisplayNamed)
+{
+	Remember("DISPLAY");
+	Remember("SDL_VIDEODRIVER");
+	struct Case { const char* driver; const char* display; const char* chosen; const char* failure; };
+	const Case cases[] =
+	{
+		{ NULL, ":77", "x11", "cannot open display :77" },
+		{ "", ":77", "x11", "cannot open display :77" },
+		{ "x11", "remote:3.0", "x11", "cannot open display remote:3.0" },
+		{ "dummy", ":77", "dummy", "SDL's reason" },
+		{ NULL, NULL, "x11", "SDL's reason" },
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.driver ? c.driver : "(unset)") + " " + (c.display ? c.display : "(unset)"));
+		if (c.driver != NULL)
+			setenv("SDL_VIDEODRIVER", c.driver, 1);
+		else
+			unsetenv("SDL_VIDEODRIVER");
+		if (c.display != NULL)
+			setenv("DISPLAY", c.display, 1);
+		else
+			unsetenv("DISPLAY");
+		ChooseVideoDriver();
+		EXPECT_STREQ(c.chosen, getenv("SDL_VIDEODRIVER"));
+		EXPECT_EQ(c.failure, VideoFailure("SDL's reason"));
+	}
+	EXPECT_TRUE(Lines(m_errors).empty());
+}
+
 TEST(brindle2ErrorStrings, RecordsTheTwoShapesOnTheGameWideQueue)
 {
 	zelStringQueue errors;

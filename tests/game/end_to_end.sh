@@ -433,11 +433,13 @@ members='.opacity="0.002"
 range='(zelHighLevelList::Input) the value input for the member in the high-level list with that label is out of the acceptable range'
 broken missing_member "$members.stipple_repeat=\"2\"
 " 'Exception thrown: "(zelHighLevelList::Input) the high-level list ends with an incomplete listing"
+Exception logged: "(zelHighLevelList::Input) the high-level list ends with an incomplete listing ("game.txt")"
 '
 broken stipple_repeat_0 "$members.stipple_repeat=\"0\"
 .delay=\"3000\"
 " "Exception thrown: \"$range\"
 Exception logged: \"$range (stipple_repeat)\"
+Exception logged: \"$range (\"game.txt\")\"
 "
 # A number too large for a double reads as infinite; "greater than 0" must
 # not let it through, or the fade-in never ends.
@@ -448,6 +450,7 @@ broken huge_opacity ".opacity=\"1$(printf '0%.0s' $(seq 400))\"
 .delay=\"3000\"
 " "Exception thrown: \"$range\"
 Exception logged: \"$range (opacity)\"
+Exception logged: \"$range (\"game.txt\")\"
 "
 broken no_members 'game definition without any member' 'Exception thrown: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game"
 Exception logged: "(brindleGame::[constructor]) the game definition does not contain the members necessary to define the game ("game.txt")"

@@ -14,7 +14,7 @@
 //   BRINDLE_PROBE_REFUSE_WM_INFO        set: SDL_GetWMInfo tells nothing, as on a
 //                                       video driver other than X11
 //   BRINDLE_PROBE_EVENTS                a file that gets one line for each key
-//                                       press ("key SYM"), mouse click ("click X Y"),
+//                                       press ("key SYM MODIFIERS"), mouse click ("click X Y"),
 //                                       change of focus or visibility ("active GAIN
 //                                       STATE") and quit request ("quit") that the
 //                                       game takes from SDL
@@ -128,7 +128,7 @@ extern "C" int SDL_PollEvent(SDL_Event* p_event)
 	switch (p_event->type)
 	{
 	case SDL_KEYDOWN:
-		LogTo("BRINDLE_PROBE_EVENTS", "key %d\n", p_event->key.keysym.sym);
+		LogTo("BRINDLE_PROBE_EVENTS", "key %d %d\n", p_event->key.keysym.sym, p_event->key.keysym.mod);
 		break;
 	case SDL_MOUSEBUTTONDOWN:
 		LogTo("BRINDLE_PROBE_EVENTS", "click %d %d\n", p_event->button.x, p_event->button.y);

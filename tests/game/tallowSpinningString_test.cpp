@@ -285,6 +285,7 @@ TEST_F(tallowSpinningStringTest, TextsOf1To255CharactersAreAccepted)
 TEST_F(tallowSpinningStringTest, ABadDefinitionOrAMissingLetterIsRefused)
 {
 	const std::string range = zelHLL_ERROR__OUT_OF_RANGE;
+	const auto inFile = [](const char* p_message) { return Quoted(p_message, "spinning_string.txt"); };
 	struct Case { const char* name; std::function<void()> prepare; const char* thrown; std::vector<std::string> lines; };
 	const Case cases[] =
 	{
@@ -292,12 +293,12 @@ TEST_F(tallowSpinningStringTest, ABadDefinitionOrAMissingLetterIsRefused)
 			{ Quoted(tallowSPINNING_STRING_ERROR__UNABLE_TO_OPEN_DEFINITION, "spinning_string.txt") } },
 		{ "no members", [&] { m_folder.Folder().Write("spinning_string.txt", "no members here"); }, tallowSPINNING_STRING_ERROR__INCOMPLETE_DEFINITION,
 			{ Quoted(tallowSPINNING_STRING_ERROR__INCOMPLETE_DEFINITION, "spinning_string.txt") } },
-		// The list's own failures are thrown on as the list recorded them.
-		{ "a member missing", [&] { Define(HALF_A_DEGREE, "opacity"); }, zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, {} },
-		{ "scale 0", [&] { Define("scale", "0"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (scale)" } },
-		{ "opacity 0", [&] { Define("opacity", "0"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (opacity)" } },
-		{ "distance 65536", [&] { Define("distance", "65536"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (distance)" } },
-		{ "distance -1", [&] { Define("distance", "-1"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (distance)" } },
+		// The list's own failures are thrown on, recorded once more with the file's name.
+		{ "a member missing", [&] { Define(HALF_A_DEGREE, "opacity"); }, zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY, { inFile(zelHLL_ERROR__FILE_ENDS_UNEXPECTEDLY) } },
+		{ "scale 0", [&] { Define("scale", "0"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (scale)", inFile(zelHLL_ERROR__OUT_OF_RANGE) } },
+		{ "opacity 0", [&] { Define("opacity", "0"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (opacity)", inFile(zelHLL_ERROR__OUT_OF_RANGE) } },
+		{ "distance 65536", [&] { Define("distance", "65536"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (distance)", inFile(zelHLL_ERROR__OUT_OF_RANGE) } },
+		{ "distance -1", [&] { Define("distance", "-1"); }, zelHLL_ERROR__OUT_OF_RANGE, { range + " (distance)", inFile(zelHLL_ERROR__OUT_OF_RANGE) } },
 		// The first, a middle and the last letter sprite made.
 		{ "no full stop", [&] { std::remove("_font_sprites_others/dot_sprite.txt"); }, zelplaySPRITE_ERROR__UNABLE_TO_OPEN_DEFINITION,
 			{ Quoted(zelplaySPRITE_ERROR__UNABLE_TO_OPEN_DEFINITION, "_font_sprites_others/dot_sprite.txt") } },

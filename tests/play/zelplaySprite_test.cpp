@@ -9,8 +9,11 @@
 #include "PictureChecks.h"
 #include "TestWindow.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
@@ -440,4 +443,73 @@ TEST_F(SpriteTest, ChildDrawsTheSharedFrameWhereItStands)
 	child.Render(0);
 	ExpectPicture(10, 10, 109, 59, "RGBW");
 	ExpectPicture(328, 300, 427, 349, "GRWB");
+}
+
+// Upright at its own size, a sprite draws only the part of its quad that the
+// picture reaches (its texels and one more); the pixels are those of the
+// whole padded quad, flipped or not, filtered either way, wherever it starts.
+TEST_F(SpriteTest, UprightSpritesDrawThePixelsOfTheWholePaddedQuad)
+{
+	const struct
+	{
+		const char* filtering;
+		bool hFlip;
+		bool vFlip;
+		float x;
+		float y;
+	} cases[] = {
+		{ "nearest", false, false, 0.0f, 0.0f },
+		{ "nearest", true, true, 0.0f, 0.0f },
+		{ "nearest", true, false, 0.3f, 0.7f },
+		{ "linear", false, false, 0.3f, 0.7f },
+		{ "linear", false, true, 0.5f, 0.5f },
+		{ "linear", true, true, 0.8f, 0.1f },
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(std::string(c.filtering) + (c.hFlip ? ", h flip" : "") + (c.vFlip ? ", v flip" : "") + " at +"
+			+ std::to_string(c.x) + ", +" + std::to_string(c.y));
+		m_folder.Write("list.txt", std::string(".label=\"quadrants\"\n.path=\"fixtures/sprite_quadrants.png\"\n")
+			+ ".type=\"ui8888\"\n.filtering=\"" + c.filtering + "\"\n");
+		m_folder.Write("sprite.txt", Definition(m_folder.File("list.txt"), 0, "bHalt"));
+		zelplaySprite sprite(m_folder.File("sprite.txt").c_str(), &m_errors);
+		sprite.BottomLeftX(100);
+		sprite.BottomLeftY(100);
+		c.hFlip ? sprite.EnableHFlip() : sprite.DisableHFlip();
+		c.vFlip ? sprite.EnableVFlip() : sprite.DisableVFlip();
+		// A 128 x 64 quad at (100, 100), +1 pixel around it.
+		const auto read = [] {
+			std::vector<unsigned char> pixels(130 * 66 * 4);
+			glFinish();
+			glReadPixels(99, 99, 130, 66, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+			return pixels;
+		};
+
+		TestWindow::Clear(0.2f, 0.3f, 0.4f);
+		glTranslatef(100.0f + c.x, 100.0f + c.y, 0.0f);
+		sprite.FrameTextures()[sprite.FrameNo()]->Bind();
+		const int left = c.hFlip ? 1 : 0;
+		const int bottom = c.vFlip ? 1 : 0;
+		glBegin(GL_QUADS);
+		glTexCoord2i(left, 1 - bottom);
+		glVertex2i(0, 64);
+		glTexCoord2i(1 - left, 1 - bottom);
+		glVertex2i(128, 64);
+		glTexCoord2i(1 - left, bottom);
+		glVertex2i(128, 0);
+		glTexCoord2i(left, bottom);
+		glVertex2i(0, 0);
+		glEnd();
+		const std::vector<unsigned char> whole = read();
+
+		TestWindow::Clear(0.2f, 0.3f, 0.4f);
+		glTranslatef(c.x, c.y, 0.0f);
+		sprite.Render(0);
+		const std::vector<unsigned char> drawn = read();
+		int largest = 0;
+		for (size_t i = 0; i < drawn.size(); ++i)
+			largest = std::max(largest, std::abs(drawn[i] - whole[i]));
+		EXPECT_EQ(0, largest);
+	}
+	EXPECT_TRUE(m_errors.IsEndOfQueue());
 }

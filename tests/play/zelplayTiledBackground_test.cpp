@@ -12,6 +12,7 @@
 #include "FailingArrays.h"
 #include "Failures.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -610,4 +611,198 @@ TEST_F(TiledBackgroundWrappingTest, NoCopiesInsideTheAreaOrWithWrappingOff)
 	Draw(background, 600, 10);
 	EXPECT_NEAR(128, Red(620, 30), 8);
 	EXPECT_EQ(0, Red(30, 30));
+}
+
+// Every tile of a parent is drawn from one atlas texture, in one glBegin; the
+// pixels must be those of each tile drawn from its own texture, one quad at a
+// time, as before: wherever a quad starts between pixels, however the tile
+// textures are filtered and wrap, and when the grid is turned.
+class TiledBackgroundAtlasTest : public TiledBackgroundTest
+{
+protected:
+	// A 14 x 14 picture (padded to 16) whose every texel differs, so that any
+	// texel sampled in the wrong place shows.
+	void WritePattern(const std::string& p_path, int p_seed)
+	{
+		SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 14, 14, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+		ASSERT_TRUE(surface != NULL);
+		for (int y = 0; y < 14; ++y)
+			for (int x = 0; x < 14; ++x)
+			{
+				SDL_Rect texel = { static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1 };
+				SDL_FillRect(surface, &texel, SDL_MapRGB(surface->format, static_cast<Uint8>(x * 18 + p_seed * 40),
+					static_cast<Uint8>(y * 18), static_cast<Uint8>(255 - x * 9 - y * 8)));
+			}
+		ASSERT_EQ(0, SDL_SaveBMP(surface, p_path.c_str()));
+		SDL_FreeSurface(surface);
+	}
+
+	// Patterned tile textures, each listed with its members (the wrap, then
+	// the filtering, which ends a listing).
+	std::string WritePatterns(const std::vector<std::string>& p_members)
+	{
+		std::string text;
+		for (size_t n = 0; n < p_members.size(); ++n)
+		{
+			const std::string image = m_folder.File("pattern" + std::to_string(n) + ".bmp");
+			WritePattern(image, static_cast<int>(n));
+			text += ".label=\"p" + std::to_string(n) + "\"\n.path=\"" + image + "\"\n.type=\"ui8888\"\n" + p_members[n] + "\n";
+
+		}
+		m_folder.Write("patterns.txt", text);
+		return m_folder.File("patterns.txt");
+	}
+
+	// The region's pixels after drawing.
+	static std::vector<unsigned char> Read()
+	{
+		std::vector<unsigned char> pixels(REGION * REGION * 4);
+		glFinish();
+		glReadPixels(REGION_X, REGION_Y, REGION, REGION, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+		return pixels;
+	}
+
+	// Each tile from its own texture: a quad per tile, the matrix stepped to it.
+	static void DrawTileByTile(const zelplayTiledBackground& p_background)
+	{
+		glPushMatrix();
+		glTranslatef(p_background.BottomLeftX(), p_background.BottomLeftY(), 0.0f);
+		if (p_background.RotationEnabled())
+		{
+			const float halfWidth = p_background.WidthInPixels() * 0.5f;
+			const float halfHeight = p_background.HeightInPixels() * 0.5f;
+			glTranslatef(halfWidth, halfHeight, 0.0f);
+			glRotatef(-p_background.AngleOfRotation(), 0.0f, 0.0f, 1.0f);
+			glTranslatef(-halfWidth, -halfHeight, 0.0f);
+		}
+		for (unsigned char y = 0; y < p_background.HeightInTiles(); ++y)
+			for (unsigned char x = 0; x < p_background.WidthInTiles(); ++x)
+			{
+				const unsigned char tile = p_background.Tile(x, y);
+				if (tile == 255)
+					continue;
+				const zel2DTexture* texture = p_background.TileTextures()[tile];
+				glPushMatrix();
+				glTranslatef(static_cast<float>(x * (p_background.TileWidth() + p_background.TileXOffset())),
+					static_cast<float>(y * (p_background.TileHeight() + p_background.TileYOffset())), 0.0f);
+				texture->Bind();
+				glBegin(GL_QUADS);
+				glTexCoord2i(0, 1);
+				glVertex2i(0, texture->POTHeight());
+				glTexCoord2i(1, 1);
+				glVertex2i(texture->POTWidth(), texture->POTHeight());
+				glTexCoord2i(1, 0);
+				glVertex2i(texture->POTWidth(), 0);
+				glTexCoord2i(0, 0);
+				glVertex2i(0, 0);
+				glEnd();
+				glPopMatrix();
+			}
+		glPopMatrix();
+	}
+
+	static const int REGION_X = 80;
+	static const int REGION_Y = 80;
+	static const int REGION = 96;
+};
+
+TEST_F(TiledBackgroundAtlasTest, DrawsThePixelsOfEachTileFromItsOwnTexture)
+{
+	const std::string nearest = ".filtering=\"nearest\"\n";
+	const std::string linear = ".filtering=\"linear\"\n";
+	const std::string repeat = ".nosclamp=\"yes\"\n.notclamp=\"yes\"\n";
+	const struct
+	{
+		const char* name;
+		std::vector<std::string> members;
+		float x;
+		float y;
+		float angle;
+	} cases[] = {
+		{ "nearest, on whole pixels", { nearest, nearest, nearest }, 0.0f, 0.0f, 0.0f },
+		{ "nearest, between pixels", { nearest, nearest, nearest }, 0.37f, 0.61f, 0.0f },
+		{ "linear, clamped, between pixels", { linear, linear, linear }, 0.37f, 0.61f, 0.0f },
+		{ "linear, repeating, between pixels", { repeat + linear, repeat + linear, repeat + linear }, 0.5f, 0.25f, 0.0f },
+		{ "linear, turned", { linear, linear, linear }, 0.0f, 0.0f, 30.0f },
+		{ "nearest, repeating, turned", { repeat + nearest, repeat + nearest, repeat + nearest }, 0.2f, 0.7f, -75.0f },
+		{ "filtered differently, without an atlas", { nearest, linear, nearest }, 0.37f, 0.61f, 0.0f },
+	};
+	for (const auto& sampling : cases)
+	{
+		SCOPED_TRACE(sampling.name);
+		const std::string list = WritePatterns(sampling.members);
+		const char* thrown = Thrown([&] { zelplayTiledBackground(list.c_str(), 1, 1, &m_errors); });
+		ASSERT_TRUE(thrown == NULL) << thrown << "\n" << m_folder.Path();
+		zelplayTiledBackground background(list.c_str(), 3, 3, &m_errors);
+		const unsigned char tiles[3][3] = { { 0, 1, 2 }, { 2, 255, 0 }, { 1, 1, 0 } };
+		for (unsigned char y = 0; y < 3; ++y)
+			for (unsigned char x = 0; x < 3; ++x)
+				background.Tile(x, y, tiles[y][x]);
+		// Overlapping rows and a gap between columns.
+		background.TileXOffset(2);
+		background.TileYOffset(-3);
+		background.BottomLeftX(100);
+		background.BottomLeftY(100);
+		if (sampling.angle != 0.0f)
+		{
+			background.AngleOfRotation(sampling.angle);
+			background.EnableRotation__DisableWrapping();
+		}
+
+		TestWindow::Clear(0.2f, 0.3f, 0.4f);
+		glTranslatef(sampling.x, sampling.y, 0.0f);
+		DrawTileByTile(background);
+		const std::vector<unsigned char> expected = Read();
+		TestWindow::Clear(0.2f, 0.3f, 0.4f);
+		glTranslatef(sampling.x, sampling.y, 0.0f);
+		background.Render(0, 0);
+		const std::vector<unsigned char> drawn = Read();
+
+		int largest = 0;
+		int covered = 0;
+		for (size_t i = 0; i < drawn.size(); ++i)
+		{
+			largest = std::max(largest, std::abs(drawn[i] - expected[i]));
+			if (i % 4 == 0 && drawn[i] != 51)
+				++covered;
+		}
+		EXPECT_LE(largest, 1);
+		// The tiles were drawn: most of 8 of 9 tiles of 14 x 14 pixels.
+		EXPECT_GT(covered, 7 * 14 * 14);
+	}
+	EXPECT_TRUE(m_errors.IsEndOfQueue());
+}
+
+TEST_F(TiledBackgroundAtlasTest, OnlyTheTilesSetSinceTheGridWasEmptiedAreDrawn)
+{
+	zelplayTiledBackground background(m_colours.c_str(), 255, 255, &m_errors);
+	background.BottomLeftX(-3000);
+	background.BottomLeftY(-3000);
+	// Far from the corner, as a speech bubble's text stands at the top.
+	background.Tile(254, 254, 0);
+	background.Tile(253, 250, 1);
+	TestWindow::Clear();
+	background.Render(0, 0);
+	// 12 pixels a tile: column 254 of row 254 from -3000 is at 48, 48.
+	EXPECT_TRUE(TestWindow::PixelIs(50, 50, 255, 0, 0));
+	EXPECT_TRUE(TestWindow::PixelIs(38, 2, 0, 255, 0));
+
+	background.Tile(254, 254, 255);
+	TestWindow::Clear();
+	background.Render(0, 0);
+	EXPECT_TRUE(TestWindow::PixelIs(50, 50, 0, 0, 0));
+	EXPECT_TRUE(TestWindow::PixelIs(38, 2, 0, 255, 0));
+
+	background.Tiles(255);
+	TestWindow::Clear();
+	background.Render(0, 0);
+	EXPECT_TRUE(TestWindow::PixelIs(38, 2, 0, 0, 0));
+
+	background.Tiles(2);
+	TestWindow::Clear();
+	background.Render(0, 0);
+	// Every tile, up to the last, which ends at 60.
+	EXPECT_TRUE(TestWindow::PixelIs(0, 0, 0, 0, 255));
+	EXPECT_TRUE(TestWindow::PixelIs(59, 59, 0, 0, 255));
+	EXPECT_TRUE(TestWindow::PixelIs(70, 70, 0, 0, 0));
 }
