@@ -475,8 +475,17 @@ void brindleGame::HandleCommonEvent(const SDL_Event& p_event, int& p_result) con
 bool brindleGame::PollEvent(SDL_Event& p_event)
 {
 	while (SDL_PollEvent(&p_event))
-		if (!m_display->HandleEvent(p_event))
-			return true;
+	{
+		if (m_display->HandleEvent(p_event))
+			continue;
+		// Taken here, so that no screen reads Alt+Return as Return.
+		if (p_event.type == SDL_KEYDOWN && FullscreenKey(p_event.key.keysym))
+		{
+			SwitchFullscreen(!m_preferences->FullscreenEnabled());
+			continue;
+		}
+		return true;
+	}
 	return false;
 }
 

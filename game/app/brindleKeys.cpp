@@ -16,6 +16,12 @@ bool QuitKey(const SDL_keysym& p_key)
 	return p_key.sym == SDLK_q && CommandHeld(p_key);
 }
 
+bool FullscreenKey(const SDL_keysym& p_key)
+{
+	const bool altReturn = (p_key.sym == SDLK_RETURN || p_key.sym == SDLK_KP_ENTER) && (p_key.mod & KMOD_ALT) != 0;
+	return p_key.sym == SDLK_F11 || altReturn;
+}
+
 brindlePLAY_KEY PlayKey(const SDL_keysym& p_key)
 {
 	switch (p_key.sym)

@@ -70,6 +70,9 @@ bool CommandHeld(const SDL_keysym& p_key);
 bool ShiftHeld(const SDL_keysym& p_key);
 // Command+Q, which quits from every screen.
 bool QuitKey(const SDL_keysym& p_key);
+// F11, or Alt+Return, which switch between full screen and the window on
+// every screen, as desktop programs do.
+bool FullscreenKey(const SDL_keysym& p_key);
 
 // Command+Q quits, Command+S switches the sound effects, Escape pauses,
 // Return (or the keypad's Enter) submits; the arrows, "x", "z" and Space move the piece (one press,

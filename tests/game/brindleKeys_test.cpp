@@ -43,6 +43,24 @@ TEST(brindleKeys, EachKeyAsksForItsAction)
 		EXPECT_EQ(c.action, PlayKey(Key(c.key, c.modifiers))) << SDL_GetKeyName(c.key) << " with modifiers " << c.modifiers;
 }
 
+// F11 and Alt+Return switch full screen; Return alone still submits and presses.
+TEST(brindleKeys, F11AndAltReturnSwitchFullScreen)
+{
+	const struct { SDLKey key; int modifiers; bool switches; } cases[] =
+	{
+		{ SDLK_F11, KMOD_NONE, true },
+		{ SDLK_F11, KMOD_LSHIFT, true },
+		{ SDLK_RETURN, KMOD_LALT, true },
+		{ SDLK_KP_ENTER, KMOD_RALT, true },
+		{ SDLK_RETURN, KMOD_NONE, false },
+		{ SDLK_RETURN, KMOD_LCTRL, false },
+		{ SDLK_F10, KMOD_NONE, false },
+		{ SDLK_SPACE, KMOD_LALT, false },
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(c.switches, FullscreenKey(Key(c.key, c.modifiers))) << SDL_GetKeyName(c.key) << " with modifiers " << c.modifiers;
+}
+
 // Held keys are read from each key event: a release the screen never saw
 // (during a fade) leaves nothing held.
 TEST(brindleKeys, ShiftAndCommandAreReadFromTheKeyEvent)

@@ -4,9 +4,9 @@
 # a virtual display of 1920 x 1080 without a window manager and with one
 # (openbox), the first window opens at 1280 x 960, twice the picture; full
 # screen shows the picture at 1440 x 1080 between bars and changes no display
-# mode; clicks land on the buttons at their scaled places; a window resized
-# to 1000 x 600 shows the whole picture and takes clicks, and its size is
-# remembered for the next start. On two monitors side by side full screen
+# mode; F11 and Alt+Return switch during a game; clicks land on the buttons
+# at their scaled places; a window resized to 1000 x 600 shows the whole
+# picture and takes clicks, and its size is remembered for the next start. On two monitors side by side full screen
 # covers the window's only; on 3840 x 2160 the window opens at 2560 x 1920 and
 # full screen shows the picture at 2880 x 2160.
 #   display.sh path/to/brindle path/to/build-folder
@@ -182,6 +182,18 @@ xdotool mousemove 100 $(((480 - title_y - 108 - 8) * 1080 / 480)) click 1
 sleep 1
 shows_button_scaled still_title title_dialog_buttons.txt mDisable_fullscreen $title_x $title_y
 play_at_scaled_place full_screen_play
+# F11 and Alt+Return switch from any screen, and the game goes on.
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key F11
+wait_geometry "windowed by F11 during a game" "1280x960+0+0"
+picture="1280x960+0+0"
+shows_scaled f11_windowed_play "$(glyph 0)" $((status_x + 16 * 8)) $((status_y + 16))
+grep -q '^.fullscreen="no"$' "$preferences" || fail "the switch by F11 is not saved"
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key alt+Return
+wait_geometry "full screen by Alt+Return during a game" "1920x1080+0+0"
+picture="1440x1080+240+0"
+shows_scaled alt_return_full_screen_play "$(glyph 0)" $((status_x + 16 * 8)) $((status_y + 16))
 quit
 [ "$(screen_size)" = 1920x1080 ] || fail "the display is $(screen_size) after the game"
 grep -q '^.fullscreen="yes"$' "$preferences" || fail "full screen is not remembered"
