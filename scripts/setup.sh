@@ -20,7 +20,7 @@ play=(
 )
 test=(
   libgtest-dev clang libclang-rt-14-dev zlib1g-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox wmctrl
   desktop-file-utils appstream man-db
 )
 package=(dpkg-dev debhelper lintian file)

@@ -85,11 +85,12 @@ void brindle2Display::SetVideoMode(int p_width, int p_height)
 		m_x11.MinimumSize(brindleWINDOW_MINIMUM_WIDTH, brindleWINDOW_MINIMUM_HEIGHT);
 }
 
-bool brindle2Display::HandleEvent(const SDL_Event& p_event)
+brindleDISPLAY_EVENT brindle2Display::HandleEvent(const SDL_Event& p_event)
 {
 	if (p_event.type != SDL_VIDEORESIZE)
-		return false;
+		return brindleDISPLAY_EVENT__NONE;
 	SetVideoMode(p_event.resize.w, p_event.resize.h);
+	const bool switched = FollowWindowManager();
 	if (!m_fullscreen)
 	{
 		int width = m_width;
@@ -97,7 +98,28 @@ bool brindle2Display::HandleEvent(const SDL_Event& p_event)
 		ClampWindowSize(width, height);
 		m_preferences->RememberWindowSize(width, height);
 	}
+	return switched ? brindleDISPLAY_EVENT__FULLSCREEN_SWITCHED : brindleDISPLAY_EVENT__RESIZED;
+}
+
+bool brindle2Display::FollowWindowManager()
+{
+	// Without a window manager nothing but the game switches.
+	if (!m_x11Reached || m_covering || !m_x11.WindowManagerFullscreen())
+		return false;
+	const bool shown = m_x11.ShownFullscreen();
+	if (shown == m_fullscreen)
+		return false;
+	m_fullscreen = shown;
+	RememberFullscreen(shown);
 	return true;
+}
+
+void brindle2Display::RememberFullscreen(bool p_fullscreen)
+{
+	if (p_fullscreen)
+		m_preferences->EnableFullscreen();
+	else
+		m_preferences->DisableFullscreen();
 }
 
 void brindle2Display::Fullscreen(bool p_fullscreen)
@@ -110,10 +132,7 @@ void brindle2Display::Fullscreen(bool p_fullscreen)
 		m_preferences->DisableFullscreen();
 		return;
 	}
-	if (p_fullscreen)
-		m_preferences->EnableFullscreen();
-	else
-		m_preferences->DisableFullscreen();
+	RememberFullscreen(p_fullscreen);
 	if (p_fullscreen == m_fullscreen)
 		return;
 	m_fullscreen = p_fullscreen;

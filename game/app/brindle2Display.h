@@ -15,6 +15,16 @@ class brindle2Preferences;
 // game cannot reach the window system; the game stays in its window.
 extern const char brindle2DISPLAY_ERROR__WITHOUT_FULLSCREEN[];
 
+// What an event meant to the window.
+enum brindleDISPLAY_EVENT
+{
+	// Not the window's: for the screen in front.
+	brindleDISPLAY_EVENT__NONE = 0,
+	brindleDISPLAY_EVENT__RESIZED = 1,
+	// Resized by the window manager into full screen or out of it.
+	brindleDISPLAY_EVENT__FULLSCREEN_SWITCHED = 2
+};
+
 // The game's window: its size and mode, and the picture on it. Every screen
 // draws its 640 x 480 picture as always; the display shows it as large as
 // the window allows with its shape kept, centred between bars, and maps the
@@ -33,9 +43,11 @@ public:
 	brindle2Display(brindle2Preferences* p_preferences, zelStringQueue* p_errorStrings);
 	~brindle2Display();
 
-	// Takes the events that concern the window alone (a new size); true
-	// when p_event was one, which then concerns no screen.
-	bool HandleEvent(const SDL_Event& p_event);
+	// Takes the events that concern the window alone (a new size), which
+	// then concern no screen. A new size may come from the window manager
+	// showing the window full screen, or back, at the player's own key: the
+	// preference follows, and the game must show it.
+	brindleDISPLAY_EVENT HandleEvent(const SDL_Event& p_event);
 
 	// Full screen on the window's monitor, or back to the window; the
 	// preference follows (it stays off where full screen cannot be had).
@@ -63,6 +75,10 @@ private:
 	void SetVideoMode(int p_width, int p_height);
 	// Without a window manager: the window over its monitor, or back.
 	void CoverMonitor(bool p_cover);
+	// Whether the window manager's full screen differs from the game's, which
+	// then takes it.
+	bool FollowWindowManager();
+	void RememberFullscreen(bool p_fullscreen);
 
 	brindle2Preferences* m_preferences;
 	brindle2X11Window m_x11;

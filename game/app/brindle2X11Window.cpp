@@ -170,6 +170,19 @@ void brindle2X11Window::RequestFullscreen(bool p_fullscreen) const
 	Unlock();
 }
 
+bool brindle2X11Window::ShownFullscreen() const
+{
+	Lock();
+	Display* display = m_info.info.x11.display;
+	const Property state(display, m_info.info.x11.wmwindow, "_NET_WM_STATE", XA_ATOM);
+	const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+	bool shown = false;
+	for (unsigned long index = 0; index < state.m_count && !shown; ++index)
+		shown = (Atom)state.m_items[index] == fullscreen;
+	Unlock();
+	return shown;
+}
+
 brindleRectangle_struct brindle2X11Window::Geometry() const
 {
 	Lock();

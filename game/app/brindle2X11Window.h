@@ -30,6 +30,9 @@ public:
 	// Asks the window manager to show the window full screen on its monitor,
 	// or to give it back its place and size. No display mode changes.
 	void RequestFullscreen(bool p_fullscreen) const;
+	// Whether the window manager shows the window full screen now, asked by
+	// the game or by the player through the window manager's own key.
+	bool ShownFullscreen() const;
 
 	// The window's place and size, its frame left out.
 	brindleRectangle_struct Geometry() const;

@@ -383,6 +383,11 @@ void brindleGame::SaveAndDestroyHighscores()
 void brindleGame::SwitchFullscreen(bool p_fullscreen)
 {
 	m_display->Fullscreen(p_fullscreen);
+	ShowFullscreen();
+}
+
+void brindleGame::ShowFullscreen()
+{
 	m_titleDialog->Fullscreen(m_preferences->FullscreenEnabled());
 	// Saved at once, so that a game that never ends normally keeps it.
 	SavePreferences();
@@ -476,7 +481,10 @@ bool brindleGame::PollEvent(SDL_Event& p_event)
 {
 	while (SDL_PollEvent(&p_event))
 	{
-		if (m_display->HandleEvent(p_event))
+		const brindleDISPLAY_EVENT windowEvent = m_display->HandleEvent(p_event);
+		if (windowEvent == brindleDISPLAY_EVENT__FULLSCREEN_SWITCHED)
+			ShowFullscreen();
+		if (windowEvent != brindleDISPLAY_EVENT__NONE)
 			continue;
 		// Taken here, so that no screen reads Alt+Return as Return.
 		if (p_event.type == SDL_KEYDOWN && FullscreenKey(p_event.key.keysym))

@@ -179,6 +179,8 @@ private:
 	// The same window and everything in it, full screen or back; the
 	// choice is saved at once.
 	void SwitchFullscreen(bool p_fullscreen);
+	// The title's switch and the saved preference, after either side switched.
+	void ShowFullscreen();
 	// What the title does with a click's message: the message when it ends
 	// the title, else SCREEN_NONE.
 	int TitleAction(int p_code);

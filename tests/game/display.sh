@@ -4,11 +4,13 @@
 # a virtual display of 1920 x 1080 without a window manager and with one
 # (openbox), the first window opens at 1280 x 960, twice the picture; full
 # screen shows the picture at 1440 x 1080 between bars and changes no display
-# mode; F11 and Alt+Return switch during a game; clicks land on the buttons
-# at their scaled places; a window resized to 1000 x 600 shows the whole
-# picture and takes clicks, and its size is remembered for the next start. On two monitors side by side full screen
-# covers the window's only; on 3840 x 2160 the window opens at 2560 x 1920 and
-# full screen shows the picture at 2880 x 2160.
+# mode; F11 and Alt+Return switch during a game, and the title's switch
+# follows a full screen the window manager makes itself; clicks land on the
+# buttons at their scaled places; a window resized to 1000 x 600 shows the
+# whole picture and takes clicks, and its size is remembered for the next
+# start. On two monitors side by side full screen covers the window's only;
+# on 3840 x 2160 the window opens at 2560 x 1920 and full screen shows the
+# picture at 2880 x 2160.
 #   display.sh path/to/brindle path/to/build-folder
 set -uo pipefail
 brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -215,6 +217,20 @@ done
 [ "${picture%%+*}" = 1280x960 ] || fail "windowed with openbox: the window is $picture, not 1280x960"
 shows_button_scaled wm_windowed title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
 full_screen_and_back wm 1920x1080 "$picture" "1920x1080+0+0" "1440x1080+240+0"
+# Full screen by the window manager's own hand (its key, or wmctrl here):
+# the title's switch and the saved choice follow it, both ways.
+windowed="$picture"
+wmctrl -i -r "$window" -b add,fullscreen
+wait_geometry "full screen by the window manager" "1920x1080+0+0"
+picture="1440x1080+240+0"
+shows_button_scaled wm_own_full_screen title_dialog_buttons.txt mDisable_fullscreen $title_x $title_y
+grep -q '^.fullscreen="yes"$' "$preferences" || fail "the window manager's full screen is not saved"
+wmctrl -i -r "$window" -b remove,fullscreen
+wait_geometry "windowed by the window manager" "$windowed"
+picture="$windowed"
+shows_button_scaled wm_own_windowed title_dialog_buttons.txt mEnable_fullscreen $title_x $title_y
+grep -q '^.fullscreen="no"$' "$preferences" || fail "the window manager's return to the window is not saved"
+grep -q '^.window_width="1920"$' "$preferences" && fail "the window manager's full screen was remembered as a window size: $(cat "$preferences")"
 
 # A window the player makes 1000 x 600: the whole picture, 800 x 600 between
 # bars, which still takes clicks on the right buttons.
