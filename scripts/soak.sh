@@ -577,9 +577,11 @@ for name in title how_to_play highscores play pause name_entry; do
 done
 echo
 # A loss of the keyboard's focus or of visibility: SDL_APPINPUTFOCUS (2) or SDL_APPACTIVE (4).
+# Full screen covers the monitor with the same window, so a switch shows as a
+# new video mode of the screen's size.
 echo "the game took $(events key) key presses, $(events click) clicks," \
   "$(awk '$1 == "active" && $2 == 0 && int($3 / 2) % 4 != 0 { n++ } END { print n + 0 }' "$work/events") losses of focus or visibility ($focus_changes made)," \
-  "$(grep -c 'full screen$' "$work/probe.log") switches to full screen"
+  "$(grep -c "^SDL_SetVideoMode $(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')\$" "$work/probe.log") switches to full screen"
 echo "the game's output:"
 sed 's/^/  /' "$work/stdout"
 
