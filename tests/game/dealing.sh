@@ -37,6 +37,15 @@ play()
   done <<<"$1"
 }
 
+# seeded_pieces LIBRARY: games started from now on deal the pieces the plans
+# are made for (random_seed.cpp, put between the game and SDL), logging every
+# draw to $BRINDLE_RANDOM_LOG.
+seeded_pieces()
+{
+  extra_preload="$1"
+  export BRINDLE_RANDOM_SEED=$rescue_seed BRINDLE_RANDOM_LOG_LIMIT=1000000
+}
+
 # The pieces of seed 6 (rescue_seed), planned by plan_game.py (one line of
 # keys a piece): 12 kittens rescued (7 at once), 3 ice, 7 frozen kittens and
 # a line melted, which raises the level from 0 to 1, then the middle filled

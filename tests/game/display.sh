@@ -17,7 +17,6 @@ brindle="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 build="$2"
 source "$(dirname "$0")/session.sh"
 
-identifier="org.brindlekittens.brindle"
 export XDG_CONFIG_HOME="$work/config"
 preferences="$XDG_CONFIG_HOME/brindle/$identifier.preferences"
 start_timeout=60

@@ -157,7 +157,6 @@ kill -0 "$game_pid" 2>/dev/null || fail "q alone ended the game"
 
 quit
 
-identifier="org.brindlekittens.brindle"
 preferences="$XDG_CONFIG_HOME/brindle/$identifier.preferences"
 # Every run with fewer than ten games in the table says so, once for each
 # time the table is read.

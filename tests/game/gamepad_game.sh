@@ -25,9 +25,7 @@ pad_events="$(cd "$(dirname "$6")" && pwd)/$(basename "$6")"
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/dealing.sh"
 
-identifier="org.brindlekittens.brindle"
-extra_preload="$random_seed"
-export BRINDLE_RANDOM_SEED=$rescue_seed BRINDLE_RANDOM_LOG_LIMIT=1000000
+seeded_pieces "$random_seed"
 export XDG_CONFIG_HOME="$work/config"
 export BRINDLE_RANDOM_LOG="$work/random"
 

@@ -18,7 +18,6 @@ source "$(dirname "$0")/session.sh"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; echo "FAIL: cmake --install"; exit 1; }
 installed="$(find "$work/prefix" -type f -name brindle -perm -u+x | head -n 1)"
-identifier="org.brindlekittens.brindle"
 export XDG_CONFIG_HOME="$work/config"
 folder="$XDG_CONFIG_HOME/brindle"
 preferences="$folder/$identifier.preferences"

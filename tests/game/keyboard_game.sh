@@ -18,9 +18,7 @@ random_seed="$(cd "$(dirname "$3")" && pwd)/$(basename "$3")"
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/dealing.sh"
 
-identifier="org.brindlekittens.brindle"
-extra_preload="$random_seed"
-export BRINDLE_RANDOM_SEED=$rescue_seed BRINDLE_RANDOM_LOG_LIMIT=1000000
+seeded_pieces "$random_seed"
 export XDG_CONFIG_HOME="$work/config"
 export BRINDLE_RANDOM_LOG="$work/random"
 

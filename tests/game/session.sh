@@ -72,6 +72,8 @@ open_display
 # seconds at most, 30 unless set). Libraries named in $extra_preload are put
 # between the game and SDL too.
 extra_preload=""
+# The game's application id, which names its files.
+identifier="org.brindlekittens.brindle"
 start()
 {
   LD_PRELOAD="${preload:+$preload }$extra_preload" "$@" >"$work/stdout" 2>"$work/stderr" &
